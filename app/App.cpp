@@ -1,0 +1,63 @@
+#include "app/App.h"
+
+#include "app/OpenDocumentsRequest.h"
+#include "rename/ListGuard.h"
+
+#include <QFileOpenEvent>
+#include <QTimer>
+
+App::App(int &argc, char **argv) : QApplication(argc, argv), m_guard(new ListGuard)
+{
+    const QString host = QStringLiteral(VNX_PRODUCT_HOST);
+    versionCheckUrl = QUrl(QStringLiteral("https://%1/downloads/vornalix/files/vnx-version.js").arg(host));
+    downloadPageUrl = QUrl(QStringLiteral("https://%1/downloads/vornalix/index.html").arg(host));
+    productPageUrl = QUrl(QStringLiteral("https://%1/downloads/vornalix/").arg(host));
+    donationPage1Url = QUrl(QStringLiteral(VNX_DONATION_URL_1));
+    donationPage2Url = QUrl(QStringLiteral(VNX_DONATION_URL_2));
+}
+
+App::~App()
+{
+    delete m_guard;
+}
+
+void App::setVersionData(const VersionData &data)
+{
+    m_version = data;
+    setApplicationVersion(data.longVersion);
+}
+
+App *theApp()
+{
+    auto *app = qobject_cast<App *>(QCoreApplication::instance());
+    Q_ASSERT_X(app, "theApp", "the application object is not an App");
+    return app;
+}
+
+bool App::event(QEvent *event)
+{
+    if (event->type() == QEvent::FileOpen) {
+        queueOpenedFile(static_cast<QFileOpenEvent *>(event)->file());
+        return true;
+    }
+    return QApplication::event(event);
+}
+
+void App::queueOpenedFile(const QString &path)
+{
+    // The platform hands over one file per event; the files of one turn of the event loop
+    // form one open-documents request.
+    m_openedFiles.append(path);
+    if (m_openDeliveryQueued)
+        return;
+    m_openDeliveryQueued = true;
+    QTimer::singleShot(0, this, &App::deliverOpenedFiles);
+}
+
+void App::deliverOpenedFiles()
+{
+    m_openDeliveryQueued = false;
+    const OpenDocumentsRequest request(m_openedFiles);
+    m_openedFiles.clear();
+    Event_HandleAppleEvent(request, QStringLiteral("aevt"), QStringLiteral("odoc"));
+}

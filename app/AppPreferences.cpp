@@ -1,0 +1,7 @@
+#include "app/App.h"
+
+// Stub: filled in by the preferences work.
+void App::Preferences(const QString &action)
+{
+    Q_UNUSED(action);
+}

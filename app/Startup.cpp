@@ -1,0 +1,62 @@
+#include "app/Startup.h"
+
+#include "app/AnyFileType.h"
+#include "app/App.h"
+#include "ui/main/MenuBar1.h"
+#include "ui/main/Window1.h"
+
+#include <QAction>
+#include <QTimer>
+
+#include <memory>
+
+App *CreateAppObject(int &argc, char **argv)
+{
+    auto *app = new App(argc, argv);
+    app->Constructor();
+
+    VersionData version;
+    version.major = 2;
+    version.minor = 7;
+    version.bug = 0;
+    version.nonRelease = 0;
+    version.stage = 3; // final release
+    version.longVersion = QStringLiteral("2.7.0 (final release)");
+    version.shortVersion = QStringLiteral("2.7");
+    version.packageInfo = version.longVersion;
+    app->setVersionData(version);
+    App::setApplicationName(QStringLiteral("Vornalix"));
+    App::setApplicationDisplayName(QStringLiteral("Vornalix"));
+
+    // The one menu bar; the main window shows it.
+    theMenuBar1();
+    return app;
+}
+
+void RegisterAboutHandler()
+{
+    QAction *about = AboutMenuItem();
+    if (about)
+        QObject::connect(about, &QAction::triggered, theApp(), [] { theApp()->About_Action(); });
+}
+
+App *InitializeApplication(int &argc, char **argv)
+{
+    // Qt 6 scales for high-resolution screens by itself; let fractional factors through.
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+        Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+    RegisterFileTypes();
+    App *app = CreateAppObject(argc, argv);
+    RegisterAboutHandler();
+    return app;
+}
+
+int RunApplication(int &argc, char **argv)
+{
+    std::unique_ptr<App> app(InitializeApplication(argc, argv));
+    OpenDefaultWindow();
+    // The application's open event follows as soon as the event loop runs, so that quitting,
+    // modal dialogs and the version request's wait inside it behave.
+    QTimer::singleShot(0, app.get(), &App::Event_Open);
+    return App::exec();
+}
