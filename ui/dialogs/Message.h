@@ -23,15 +23,28 @@ public:
     void PushButton2_Action(QPushButton *button);
     void Event_Open();
 
-    // Show returns at once; ShowModal returns when the dialog has closed.
+    // Show returns at once; ShowModal returns when the dialog has closed. The dialog deletes
+    // itself when it closes, so after ShowModal the caller must not use it any more.
     void Show();
     void ShowModal();
 
+    // True once the dialog has been closed (it is then only waiting to be deleted).
+    bool isClosed() const { return m_closed; }
+
+    void done(int result) override;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
 private:
+    void Layout();
+    void CreateControls0();
+
     PictureCanvas *m_Canvas1 = nullptr;
     QLabel *m_StaticText1 = nullptr;
     QPushButton *m_PushButton1 = nullptr;
     QPushButton *m_PushButton2 = nullptr;
+    bool m_closed = false;
 };
 
 // The open message dialog, or a fresh one when none is open.

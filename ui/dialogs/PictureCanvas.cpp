@@ -3,6 +3,8 @@
 #include <QEnterEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 
 PictureCanvas::PictureCanvas(QWidget *parent) : QWidget(parent) {}
 
@@ -15,10 +17,16 @@ void PictureCanvas::setBackdrop(const QIcon &picture)
 void PictureCanvas::paintEvent(QPaintEvent *event)
 {
     Q_UNUSED(event);
-    if (m_backdrop.isNull())
-        return;
     QPainter painter(this);
-    m_backdrop.paint(&painter, rect());
+    if (!m_backdrop.isNull())
+        m_backdrop.paint(&painter, rect());
+    // A canvas that takes focus shows a focus ring while it has it.
+    if (hasFocus()) {
+        QStyleOptionFocusRect option;
+        option.initFrom(this);
+        option.backgroundColor = palette().color(QPalette::Window);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+    }
 }
 
 void PictureCanvas::mousePressEvent(QMouseEvent *event)

@@ -4,7 +4,8 @@
 #include <QWidget>
 
 // A canvas that shows a picture as its backdrop, drawn at the widget's size for the screen's
-// scale factor. Without a picture it shows nothing.
+// scale factor. Without a picture it shows nothing. A canvas given a focus policy draws a focus
+// ring while it has the focus.
 class PictureCanvas : public QWidget {
     Q_OBJECT
 

@@ -32,9 +32,22 @@ public:
     void PushButton1_Action(QPushButton *button);
     void Event_Open();
 
+    // Shows the window and brings it to the front; returns at once.
     void Show();
 
+    // True once the window has been closed (it is then only waiting to be deleted).
+    bool isClosed() const { return m_closed; }
+
+    void done(int result) override;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
 private:
+    void Layout();
+    void CreateControls0();
+
     QLabel *m_StaticText1 = nullptr;
     QLabel *m_StaticText2 = nullptr;
     QPlainTextEdit *m_EditField1 = nullptr;
@@ -42,6 +55,7 @@ private:
     PictureCanvas *m_PPbutton1 = nullptr;
     QPushButton *m_PushButton1 = nullptr;
     PictureCanvas *m_Canvas2 = nullptr;
+    bool m_closed = false;
 };
 
 // The open About window, or a fresh one when none is open.

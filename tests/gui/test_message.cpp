@@ -1,0 +1,193 @@
+#include "app/App.h"
+#include "support/TestSupport.h"
+#include "ui/dialogs/Message.h"
+#include "ui/dialogs/PictureCanvas.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <QWindow>
+
+namespace {
+
+// Closes whatever message dialog is open and lets its deferred deletion run, so that every
+// test starts without a dialog.
+void closeOpenDialog()
+{
+    theMessage()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace
+
+class MessageTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { closeOpenDialog(); }
+    void cleanup() { closeOpenDialog(); }
+
+    void freshDialogLayout()
+    {
+        Message *dialog = theMessage();
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Vornalix"));
+        QCOMPARE(dialog->size(), QSize(445, 178));
+        QCOMPARE(dialog->minimumSize(), QSize(445, 178));
+        QCOMPARE(dialog->maximumSize(), QSize(445, 178));
+        const Qt::WindowFlags flags = dialog->windowFlags();
+        QVERIFY(flags & Qt::WindowCloseButtonHint);
+        QVERIFY(flags & Qt::WindowMinimizeButtonHint);
+        QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+        QVERIFY(dialog->testAttribute(Qt::WA_DeleteOnClose));
+
+        QCOMPARE(dialog->Canvas1()->objectName(), QStringLiteral("Canvas1"));
+        QCOMPARE(dialog->Canvas1()->geometry(), QRect(20, 15, 64, 64));
+        QCOMPARE(dialog->Canvas1()->focusPolicy(), Qt::NoFocus);
+
+        QLabel *label = dialog->StaticText1();
+        QCOMPARE(label->objectName(), QStringLiteral("StaticText1"));
+        QCOMPARE(label->geometry(), QRect(107, 24, 318, 102));
+        QCOMPARE(label->text(), QString());
+        QVERIFY(label->wordWrap());
+        QCOMPARE(label->textFormat(), Qt::PlainText);
+        QCOMPARE(label->textInteractionFlags(), Qt::NoTextInteraction);
+        QCOMPARE(label->palette().color(QPalette::WindowText), QColor(Qt::black));
+
+        QPushButton *ok = dialog->PushButton1();
+        QCOMPARE(ok->objectName(), QStringLiteral("PushButton1"));
+        QCOMPARE(ok->text(), QStringLiteral("OK"));
+        QCOMPARE(ok->geometry(), QRect(345, 138, 80, 20));
+        QVERIFY(ok->isDefault());
+        QVERIFY(!ok->isHidden());
+        QVERIFY(ok->isEnabled());
+
+        QPushButton *cancel = dialog->PushButton2();
+        QCOMPARE(cancel->objectName(), QStringLiteral("PushButton2"));
+        QCOMPARE(cancel->text(), App::ltCancel());
+        QCOMPARE(cancel->geometry(), QRect(253, 138, 80, 20));
+        QVERIFY(cancel->isHidden());
+        QVERIFY(!cancel->isEnabled());
+        QVERIFY(!cancel->isDefault());
+    }
+
+    // Markup in a message is shown as it is, and a line break by CR alone breaks the line.
+    void textIsPlain()
+    {
+        Message *dialog = theMessage();
+        dialog->StaticText1()->setText(QStringLiteral("<b>bold</b>\nline"));
+        QCOMPARE(dialog->StaticText1()->textFormat(), Qt::PlainText);
+        QCOMPARE(dialog->StaticText1()->text(), QStringLiteral("<b>bold</b>\nline"));
+
+        // Drawn with CR as separator, the label looks as it does with LF.
+        QLabel *label = dialog->StaticText1();
+        label->setText(QStringLiteral("first\nsecond"));
+        const QImage withLf = label->grab().toImage();
+        label->setText(QStringLiteral("first\rsecond"));
+        QCOMPARE(label->text(), QStringLiteral("first\rsecond"));
+        QCOMPARE(label->grab().toImage(), withLf);
+        label->setText(QStringLiteral("first second"));
+        QVERIFY(label->grab().toImage() != withLf);
+    }
+
+    void showReturnsAtOnce()
+    {
+        Message *dialog = theMessage();
+        dialog->StaticText1()->setText(QStringLiteral("Working"));
+        dialog->Show();
+        QVERIFY(dialog->isVisible());
+        QVERIFY(!dialog->isModal());
+        QCOMPARE(theMessage(), dialog);
+    }
+
+    void modalAnswer_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<qint64>("before");
+        QTest::addColumn<qint64>("after");
+        QTest::newRow("OK") << "ok" << qint64(0) << qint64(1);
+        QTest::newRow("Cancel") << "cancel" << qint64(1) << qint64(0);
+        QTest::newRow("close by caller keeps 0") << "close" << qint64(0) << qint64(0);
+        QTest::newRow("close by caller keeps 1") << "close" << qint64(1) << qint64(1);
+        QTest::newRow("title-bar close keeps 1") << "window" << qint64(1) << qint64(1);
+    }
+
+    // ShowModal returns only after the dialog has closed, with the answer in App::msgOK.
+    void modalAnswer()
+    {
+        QFETCH(QString, how);
+        QFETCH(qint64, before);
+        QFETCH(qint64, after);
+        theApp()->msgOK = before;
+
+        QPointer<Message> dialog = theMessage();
+        dialog->PushButton2()->setVisible(true);
+        dialog->PushButton2()->setEnabled(true);
+        bool answered = false;
+        QTimer::singleShot(0, this, [&] {
+            QVERIFY(dialog && dialog->isVisible());
+            QVERIFY(dialog->isModal());
+            answered = true;
+            if (how == QLatin1String("ok"))
+                dialog->PushButton1()->click();
+            else if (how == QLatin1String("cancel"))
+                dialog->PushButton2()->click();
+            else if (how == QLatin1String("close"))
+                theMessage()->close();
+            else // the title-bar close button asks the window to close
+                dialog->windowHandle()->close();
+        });
+        dialog->ShowModal();
+        QVERIFY(answered);
+        QCOMPARE(theApp()->msgOK, after);
+        QVERIFY(dialog.isNull());
+
+        // The next use builds a fresh dialog: OK only, the second button hidden again.
+        Message *fresh = theMessage();
+        QVERIFY(!fresh->PushButton1()->isHidden());
+        QVERIFY(fresh->PushButton2()->isHidden());
+        QVERIFY(!fresh->PushButton2()->isEnabled());
+        QCOMPARE(fresh->StaticText1()->text(), QString());
+    }
+
+    // OK in a dialog that was shown without waiting also answers 1.
+    void okWithoutWaiting()
+    {
+        theApp()->msgOK = 0;
+        QPointer<Message> dialog = theMessage();
+        dialog->Show();
+        QTest::mouseClick(dialog->PushButton1(), Qt::LeftButton);
+        QCOMPARE(theApp()->msgOK, 1);
+        QVERIFY(dialog.isNull() || !dialog->isVisible());
+        QVERIFY(theMessage() != dialog);
+    }
+
+    // One dialog while open: a second use finds it with the state callers gave it; after a
+    // close the next use builds a fresh one, even before the old one has been deleted.
+    void oneInstance()
+    {
+        Message *first = theMessage();
+        first->StaticText1()->setText(QStringLiteral("one"));
+        first->PushButton1()->setVisible(false);
+        first->Show();
+        Message *again = theMessage();
+        QCOMPARE(again, first);
+        again->StaticText1()->setText(QStringLiteral("two"));
+        again->Show();
+        QCOMPARE(first->StaticText1()->text(), QStringLiteral("two"));
+        QVERIFY(first->PushButton1()->isHidden());
+
+        QPointer<Message> closed = first;
+        theMessage()->close();
+        Message *next = theMessage(); // the closed one still awaits deletion here
+        QVERIFY(next != closed.data());
+        QVERIFY(!next->PushButton1()->isHidden());
+        QCOMPARE(next->StaticText1()->text(), QString());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(closed.isNull());
+        QCOMPARE(theMessage(), next);
+    }
+};
+
+VNX_GUI_TEST_MAIN(MessageTest)
+#include "test_message.moc"
