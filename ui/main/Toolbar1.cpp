@@ -1,4 +1,39 @@
 #include "ui/main/Toolbar1.h"
 
-// Stub: filled in by the toolbar work.
-Toolbar1::Toolbar1(QWidget *parent) : QToolBar(parent) {}
+#include "app/Pictures.h"
+
+#include <QAction>
+#include <QEvent>
+
+Toolbar1::Toolbar1(QWidget *parent) : QToolBar(parent)
+{
+    setObjectName(QStringLiteral("Toolbar11"));
+    setMovable(false);
+    setFloatable(false);
+    setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    setIconSize(QSize(32, 32));
+
+    m_tbProcess = addItem("tbProcess", QStringLiteral("Process"), build1());
+    m_tbStartOver = addItem("tbStartOver", QStringLiteral("Start over"), reload());
+    // A plain button without icon; the window's handler gives it no command.
+    m_ToolItem2 = addItem("ToolItem2", QStringLiteral("Untitled"), QIcon());
+}
+
+QAction *Toolbar1::addItem(const char *name, const QString &caption, const QIcon &icon)
+{
+    auto *action = new QAction(icon, caption, this);
+    action->setObjectName(QLatin1String(name));
+    action->setEnabled(true);
+    addAction(action);
+    // An action without tooltip still shows its caption as one; the buttons show none at all.
+    if (QWidget *button = widgetForAction(action))
+        button->installEventFilter(this);
+    return action;
+}
+
+bool Toolbar1::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip)
+        return true;
+    return QToolBar::eventFilter(watched, event);
+}

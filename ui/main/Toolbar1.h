@@ -6,7 +6,7 @@ class QAction;
 
 // The main window's toolbar: Process, Start over and an item captioned "Untitled" that starts
 // nothing. Pressing an item reports it through QToolBar::actionTriggered; the window tells the
-// items apart by their object names.
+// items apart by their object names. The buttons show no tooltips.
 class Toolbar1 : public QToolBar {
     Q_OBJECT
 
@@ -17,7 +17,12 @@ public:
     QAction *tbStartOver() const { return m_tbStartOver; }
     QAction *ToolItem2() const { return m_ToolItem2; }
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    QAction *addItem(const char *name, const QString &caption, const QIcon &icon);
+
     QAction *m_tbProcess = nullptr;
     QAction *m_tbStartOver = nullptr;
     QAction *m_ToolItem2 = nullptr;
