@@ -1,20 +1,40 @@
 #include "rename/FileEntry.h"
 
-// Stub: filled in by the rename-engine work.
+namespace {
+
+const QString Separator = QStringLiteral("~~~");
+
+bool pathEndsWithName(QStringView path, QStringView name)
+{
+    return path.size() > name.size() && path.endsWith(name) &&
+           path.at(path.size() - name.size() - 1) == u'/';
+}
+
+} // namespace
+
 QString FileEntry::make(const QString &path, const QString &name)
 {
-    return path + QStringLiteral("~~~") + name;
+    return path + Separator + name;
 }
 
 FileEntry FileEntry::parse(const QString &entry)
 {
-    const auto at = entry.indexOf(QStringLiteral("~~~"));
-    if (at < 0)
+    const qsizetype first = entry.indexOf(Separator);
+    if (first < 0)
         return {entry, QString()};
-    return {entry.left(at), entry.mid(at + 3)};
+    // Overlapping occurrences count too: "a~~~~b" can divide after "a" or after "a~".
+    for (qsizetype at = first; at >= 0; at = entry.indexOf(Separator, at + 1)) {
+        const QStringView path = QStringView(entry).left(at);
+        const QStringView name = QStringView(entry).mid(at + Separator.size());
+        if (pathEndsWithName(path, name))
+            return {path.toString(), name.toString()};
+    }
+    return {entry.left(first), entry.mid(first + Separator.size())};
 }
 
 QString FileEntry::folder() const
 {
+    if (!pathEndsWithName(path, name))
+        return QString();
     return path.left(path.size() - name.size());
 }

@@ -2,7 +2,10 @@
 
 #include <QString>
 
-// File-system operations of the rename engine, on native paths.
+// File-system operations of the rename engine, on native paths (Linux). A path is addressed only
+// when it is absolute and its text can be written in the file system's encoding exactly (no NUL,
+// no unpaired surrogate); any other path addresses nothing: it does not exist, and nothing is
+// renamed through it.
 namespace FileOps {
 
 // Whether an item exists at the path, a symbolic link counting by its target (a link whose
@@ -25,6 +28,15 @@ struct RenameResult {
 // not one plain file name ("", ".", "..", holding "/" or NUL, too long) is refused with a
 // reason. A rename that only changes letter case renames the item itself; where the file
 // system ignores letter case, it goes through a temporary name in the same folder.
+//
+// More exactly: the old name must be one plain file name too (a name holding "/" would reach
+// into another folder), and the folder is opened once, so that both names are looked up in the
+// same folder. A symbolic link is renamed itself, never its target. When the new name is taken
+// by the very item being renamed (a file system that ignores letter case, or another hard link
+// of the same file), the item goes through a temporary name ".vnx-tmp-" + eight hex digits in
+// the same folder and is moved back when the second step fails. Where the file system does not
+// offer RENAME_NOREPLACE, the new name is tested just before a plain rename instead.
+// Errors carry the system's own text ("File exists", "No such file or directory", ...).
 RenameResult renameInFolder(const QString &folder, const QString &name, const QString &newName);
 
 // The reason a new name cannot be one plain file name, or "" when it can.

@@ -1,13 +1,177 @@
 #include "rename/NameRules.h"
 
+#include "app/core/TextOps.h"
+#include "rename/RegexReplace.h"
 #include "rename/RuleValues.h"
 
-// Stub: filled in by the rename-engine work.
+#include <QStringList>
+
+using namespace TextOps;
+
 namespace NameRules {
-QString removeAndMove(const QString &name, RuleValues &) { return name; }
-QString replace(const QString &name, const RuleValues &) { return name; }
-QString prepend(const QString &name, const RuleValues &) { return name; }
-QString append(const QString &name, const RuleValues &) { return name; }
-QString sequence(const QString &name, const RuleValues &, double &, qint64) { return name; }
-QString applyAll(const QString &name, RuleValues &, double &, qint64) { return name; }
+
+namespace {
+
+const QString Point = QStringLiteral(".");
+
+struct SplitName {
+    QString base;
+    QString extension;
+    bool hasPoint = false;
+};
+
+// The name split at its last point. Without a point, all of it is the extension.
+SplitName splitName(const QString &name)
+{
+    QStringList pieces = Split(name, Point);
+    SplitName split;
+    split.hasPoint = pieces.size() > 1;
+    split.extension = pieces.takeLast();
+    split.base = Join(pieces, Point);
+    return split;
+}
+
+qint64 whole(double x)
+{
+    return ToWhole(x);
+}
+
+// The user's sequence mask as a Format mask: "#" is a digit place, every other character is
+// written as itself.
+QString formatMask(const QString &userMask)
+{
+    QString mask;
+    mask.reserve(userMask.size() * 2);
+    const qsizetype n = userMask.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = userMask.at(i);
+        if (c == u'#') {
+            mask.append(u'0');
+            continue;
+        }
+        mask.append(u'\\');
+        mask.append(c);
+        // A character beyond the Basic Multilingual Plane is one character: keep its pair whole.
+        if (c.isHighSurrogate() && i + 1 < n && userMask.at(i + 1).isLowSurrogate())
+            mask.append(userMask.at(++i));
+    }
+    return mask;
+}
+
+} // namespace
+
+QString removeAndMove(const QString &name, RuleValues &values)
+{
+    const QString fromText = values.removeFrom();
+    const QString toText = values.removeTo();
+    if (fromText.isEmpty() && toText.isEmpty())
+        return name;
+    const double from = Val(fromText);
+    const double to = Val(toText);
+    if (!(to >= from))
+        return name;
+
+    // Without a point there is no base to remove from.
+    const SplitName split = splitName(name);
+    if (!split.hasPoint)
+        return name;
+    QString base = split.base;
+
+    const QString removed = Mid(base, whole(from), whole(to - from + 1));
+    base = Left(base, whole(from - 1)) + Right(base, whole(double(Len(base)) - to));
+
+    if (!values.moveTo().isEmpty() && !removed.isEmpty()) {
+        const double length = double(Len(base));
+        double move = Val(values.moveTo());
+        if (move > length) {
+            values.setMoveTo(Str(Len(base) + 1));
+            move = Val(values.moveTo());
+        }
+        base = Left(base, whole(move - 1)) + removed + Right(base, whole(length - move + 1));
+    }
+    return base + Point + split.extension;
+}
+
+QString replace(const QString &name, const RuleValues &values)
+{
+    const QString find = values.replaceFind();
+    if (find.isEmpty())
+        return name;
+    const QString with = values.replaceWith();
+    if (values.useRegex()) {
+        QString result;
+        if (RegexReplace::replace(name, find, with, values.replaceAll(), &result))
+            return result;
+        return name;
+    }
+    if (IndexOf(name, find) < 0)
+        return name;
+    return values.replaceAll() ? ReplaceAllB(name, find, with) : ReplaceB(name, find, with);
+}
+
+QString prepend(const QString &name, const RuleValues &values)
+{
+    const QString text = values.prependText();
+    return text.isEmpty() ? name : text + name;
+}
+
+QString append(const QString &name, const RuleValues &values)
+{
+    const QString text = values.appendText();
+    if (text.isEmpty())
+        return name;
+    if (values.ignoreExtension())
+        return name + text;
+    const SplitName split = splitName(name);
+    return split.base + text + Point + split.extension;
+}
+
+QString sequence(const QString &name, const RuleValues &values, double &running, qint64 lastIndex)
+{
+    const QString startText = values.seqStart();
+    if (startText.isEmpty())
+        return name;
+    const double start = Val(startText);
+    if (!(start >= 0))
+        return name;
+
+    running = running < 0 ? start : Val(values.seqIncrement()) + running;
+
+    const QString userMask = values.seqMask();
+    QString mask;
+    if (!userMask.isEmpty()) {
+        mask = formatMask(userMask);
+    } else {
+        const qint64 places = lastIndex > 3 ? lastIndex : 3;
+        mask = QStringLiteral("\\_") + Left(QStringLiteral("0000000000"), places);
+    }
+    const QString number = Format(running, mask);
+
+    SplitName split = splitName(name);
+    QString &base = split.base;
+    const qint64 length = Len(base);
+
+    double position = Val(values.seqPosition());
+    if (position <= 0)
+        position = 999;
+    const qint64 p = whole(position);
+
+    if (length < p)
+        base = base + number;
+    else if (p == 1)
+        base = number + base;
+    else // here 0 <= p <= length
+        base = Mid(base, 1, p - 1) + number + Right(base, length - p + 1);
+    return base + Point + split.extension;
+}
+
+QString applyAll(const QString &name, RuleValues &values, double &running, qint64 lastIndex)
+{
+    QString result = removeAndMove(name, values);
+    result = replace(result, values);
+    result = prepend(result, values);
+    result = append(result, values);
+    return sequence(result, values, running, lastIndex);
+}
+
 } // namespace NameRules

@@ -1,7 +1,185 @@
 #include "rename/NaturalOrder.h"
 
-// Stub: filled in by the rename-engine work.
+#include <algorithm>
+#include <cstring>
+#include <numeric>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace NaturalOrder {
-void sortEntries(QStringList &, QStringList &) {}
-int compare(const QString &a, const QString &b) { return a.compare(b); }
+
+namespace {
+
+bool isDigit(char16_t c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+// UTF-16 units ranked in code point order: a surrogate stands for a code point above U+FFFF.
+unsigned rank(char16_t u)
+{
+    if (u < 0xD800)
+        return u;
+    return u >= 0xE000 ? u - 0x800u : u + 0x2000u;
+}
+
+// Appends the text as the natural order reads it to key: case-folded, in UTF-16.
+void appendKey(const QString &text, std::u16string &key)
+{
+    const qsizetype n = text.size();
+    const QChar *d = text.constData();
+    for (qsizetype i = 0; i < n; ++i) {
+        char32_t c = d[i].unicode();
+        if (c < 0x80) {
+            key.push_back(char16_t(c - U'A' < 26u ? c + 32 : c));
+            continue;
+        }
+        if (d[i].isHighSurrogate() && i + 1 < n && d[i + 1].isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(d[i], d[i + 1]);
+            ++i;
+        }
+        c = QChar::toCaseFolded(c);
+        if (QChar::requiresSurrogates(c)) {
+            key.push_back(QChar::highSurrogate(c));
+            key.push_back(QChar::lowSurrogate(c));
+        } else {
+            key.push_back(char16_t(c));
+        }
+    }
+}
+
+// The digit run of s that begins at i: [i, end), and where its significant digits begin.
+void digitRun(std::u16string_view s, size_t i, size_t *significant, size_t *end)
+{
+    size_t k = i;
+    while (k < s.size() && isDigit(s[k]))
+        ++k;
+    *end = k;
+    size_t first = i;
+    while (first < k && s[first] == u'0')
+        ++first;
+    *significant = first;
+}
+
+// The length of the common beginning of a and b, four units at a time.
+size_t commonLength(std::u16string_view a, std::u16string_view b)
+{
+    const size_t n = std::min(a.size(), b.size());
+    size_t i = 0;
+    for (; i + 4 <= n; i += 4) {
+        quint64 x = 0;
+        quint64 y = 0;
+        std::memcpy(&x, a.data() + i, sizeof x);
+        std::memcpy(&y, b.data() + i, sizeof y);
+        if (x != y)
+            break;
+    }
+    while (i < n && a[i] == b[i])
+        ++i;
+    return i;
+}
+
+int compareKeys(std::u16string_view a, std::u16string_view b)
+{
+    // Long common beginnings (the folder of every file) are passed over at once; the walk then
+    // starts at the beginning of the digit run that the first difference may lie in, where both
+    // texts are at the same token boundary.
+    size_t start = commonLength(a, b);
+    while (start > 0 && isDigit(a[start - 1]))
+        --start;
+    size_t i = start;
+    size_t j = start;
+    while (i < a.size() && j < b.size()) {
+        if (isDigit(a[i]) && isDigit(b[j])) {
+            size_t ia = 0, ea = 0, jb = 0, eb = 0;
+            digitRun(a, i, &ia, &ea);
+            digitRun(b, j, &jb, &eb);
+            // More significant digits: the larger number; else digit by digit.
+            const size_t lengthA = ea - ia;
+            const size_t lengthB = eb - jb;
+            if (lengthA != lengthB)
+                return lengthA < lengthB ? -1 : 1;
+            for (; ia < ea; ++ia, ++jb) {
+                if (a[ia] != b[jb])
+                    return a[ia] < b[jb] ? -1 : 1;
+            }
+            i = ea;
+            j = eb;
+            continue;
+        }
+        // At most one side is a digit: a number stands where the digits stand.
+        if (a[i] != b[j])
+            return rank(a[i]) < rank(b[j]) ? -1 : 1;
+        ++i;
+        ++j;
+    }
+    if (i < a.size())
+        return 1;
+    return j < b.size() ? -1 : 0;
+}
+
+int tieBreak(const QString &a, const QString &b)
+{
+    const int c = a.compare(b, Qt::CaseSensitive);
+    return c < 0 ? -1 : (c > 0 ? 1 : 0);
+}
+
+} // namespace
+
+int compare(const QString &a, const QString &b)
+{
+    std::u16string keyA;
+    std::u16string keyB;
+    appendKey(a, keyA);
+    appendKey(b, keyB);
+    const int natural = compareKeys(keyA, keyB);
+    return natural != 0 ? natural : tieBreak(a, b);
+}
+
+void sortEntries(QStringList &entries, QStringList &parallel)
+{
+    // Every key is made once, all of them in one block of memory.
+    const size_t count = size_t(entries.size());
+    std::u16string pool;
+    size_t total = 0;
+    for (const QString &entry : std::as_const(entries))
+        total += size_t(entry.size());
+    pool.reserve(total + total / 8);
+    std::vector<size_t> ends;
+    ends.reserve(count);
+    for (const QString &entry : std::as_const(entries)) {
+        appendKey(entry, pool);
+        ends.push_back(pool.size());
+    }
+    std::vector<std::u16string_view> keys;
+    keys.reserve(count);
+    for (size_t k = 0; k < count; ++k) {
+        const size_t begin = k == 0 ? 0 : ends[k - 1];
+        keys.emplace_back(pool.data() + begin, ends[k] - begin);
+    }
+
+    std::vector<qsizetype> order(count);
+    std::iota(order.begin(), order.end(), qsizetype(0));
+    std::stable_sort(order.begin(), order.end(), [&](qsizetype x, qsizetype y) {
+        const int natural = compareKeys(keys[size_t(x)], keys[size_t(y)]);
+        if (natural != 0)
+            return natural < 0;
+        return tieBreak(entries.at(x), entries.at(y)) < 0;
+    });
+
+    QStringList sorted;
+    sorted.reserve(entries.size());
+    for (const qsizetype k : order)
+        sorted.append(entries.at(k));
+    if (parallel.size() == entries.size()) {
+        QStringList moved;
+        moved.reserve(parallel.size());
+        for (const qsizetype k : order)
+            moved.append(parallel.at(k));
+        parallel = moved;
+    }
+    entries = sorted;
+}
+
 } // namespace NaturalOrder

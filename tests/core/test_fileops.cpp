@@ -1,0 +1,381 @@
+#include "rename/FileOps.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+// File operations on real temporary folders. Every file holds its own text, so that a test can
+// tell which file sits under which name afterwards.
+class FileOpsTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir *m_dir = nullptr;
+
+    QString folder() const { return m_dir->path() + u'/'; }
+
+    static void write(const QString &path, const QByteArray &content)
+    {
+        QFile file(path);
+        QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
+        file.write(content);
+    }
+
+    static QByteArray read(const QString &path)
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return QByteArrayLiteral("<missing>");
+        return file.readAll();
+    }
+
+    static QStringList listing(const QString &path)
+    {
+        return QDir(path).entryList(
+            QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    }
+
+    static QString linkTarget(const QString &path) { return QFileInfo(path).symLinkTarget(); }
+
+    static bool isLink(const QString &path) { return QFileInfo(path).isSymLink(); }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_dir = new QTemporaryDir;
+        QVERIFY(m_dir->isValid());
+    }
+
+    void cleanup()
+    {
+        delete m_dir;
+        m_dir = nullptr;
+    }
+
+    void renamesInPlace()
+    {
+        write(folder() + "a.txt", "A");
+        write(folder() + "other.txt", "O");
+        const FileOps::RenameResult result =
+            FileOps::renameInFolder(folder(), QStringLiteral("a.txt"), QStringLiteral("b.txt"));
+        QVERIFY2(result.ok, qPrintable(result.error));
+        QCOMPARE(result.nameAfter, QStringLiteral("b.txt"));
+        QCOMPARE(listing(folder()), QStringList({"b.txt", "other.txt"}));
+        QCOMPARE(read(folder() + "b.txt"), QByteArray("A"));
+        QCOMPARE(read(folder() + "other.txt"), QByteArray("O"));
+    }
+
+    void sameNameChangesNothing()
+    {
+        write(folder() + "a.txt", "A");
+        const auto result =
+            FileOps::renameInFolder(folder(), QStringLiteral("a.txt"), QStringLiteral("a.txt"));
+        QVERIFY(result.ok);
+        QCOMPARE(result.nameAfter, QStringLiteral("a.txt"));
+        QCOMPARE(read(folder() + "a.txt"), QByteArray("A"));
+    }
+
+    void neverReplacesAnItem_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("file") << "file";
+        QTest::newRow("folder") << "folder";
+        QTest::newRow("dangling link") << "dangling";
+        QTest::newRow("link to a file") << "link";
+    }
+
+    void neverReplacesAnItem()
+    {
+        QFETCH(QString, kind);
+        write(folder() + "a.txt", "A");
+        const QString target = folder() + "b.txt";
+        if (kind == QLatin1String("file")) {
+            write(target, "B");
+        } else if (kind == QLatin1String("folder")) {
+            QVERIFY(QDir().mkdir(target));
+        } else if (kind == QLatin1String("dangling")) {
+            QVERIFY(QFile::link(folder() + "missing.txt", target));
+        } else {
+            write(folder() + "c.txt", "C");
+            QVERIFY(QFile::link(folder() + "c.txt", target));
+        }
+        const QStringList before = listing(folder());
+
+        const auto result =
+            FileOps::renameInFolder(folder(), QStringLiteral("a.txt"), QStringLiteral("b.txt"));
+        QVERIFY(!result.ok);
+        QCOMPARE(result.error, QStringLiteral("File exists"));
+        QCOMPARE(listing(folder()), before);
+        QCOMPARE(read(folder() + "a.txt"), QByteArray("A"));
+        if (kind == QLatin1String("file"))
+            QCOMPARE(read(target), QByteArray("B"));
+        if (kind == QLatin1String("folder"))
+            QVERIFY(QFileInfo(target).isDir());
+        if (kind == QLatin1String("dangling")) {
+            QVERIFY(isLink(target));
+            QVERIFY(!QFileInfo::exists(folder() + "missing.txt"));
+        }
+        if (kind == QLatin1String("link")) {
+            QVERIFY(isLink(target));
+            QCOMPARE(read(folder() + "c.txt"), QByteArray("C"));
+        }
+    }
+
+    void caseOnlyRename()
+    {
+        write(folder() + "a.txt", "A");
+        const auto result =
+            FileOps::renameInFolder(folder(), QStringLiteral("a.txt"), QStringLiteral("A.TXT"));
+        QVERIFY2(result.ok, qPrintable(result.error));
+        QCOMPARE(result.nameAfter, QStringLiteral("A.TXT"));
+        QCOMPARE(listing(folder()), QStringList{"A.TXT"});
+        QCOMPARE(read(folder() + "A.TXT"), QByteArray("A"));
+    }
+
+    // On a file system that tells letter case apart, the other name can be another file.
+    void caseOnlyRenameMeetsAnotherFile()
+    {
+        write(folder() + "a.txt", "a");
+        write(folder() + "A.txt", "B");
+        const auto result =
+            FileOps::renameInFolder(folder(), QStringLiteral("a.txt"), QStringLiteral("A.txt"));
+        QVERIFY(!result.ok);
+        QCOMPARE(result.error, QStringLiteral("File exists"));
+        QCOMPARE(read(folder() + "a.txt"), QByteArray("a"));
+        QCOMPARE(read(folder() + "A.txt"), QByteArray("B"));
+    }
+
+    // The new name is taken by the same file (here another hard link of it, as a file system
+    // that ignores letter case would show it): the rename goes through a temporary name, meets
+    // the taken name and is moved back, leaving nothing behind.
+    void sameItemUnderNewNameIsMovedBack()
+    {
+        write(folder() + "a.txt", "A");
+        QCOMPARE(::link(QFile::encodeName(folder() + "a.txt").constData(),
+                        QFile::encodeName(folder() + "A.txt").constData()),
+                 0);
+        const auto result =
+            FileOps::renameInFolder(folder(), QStringLiteral("a.txt"), QStringLiteral("A.txt"));
+        QVERIFY(!result.ok);
+        QCOMPARE(result.error, QStringLiteral("File exists"));
+        QCOMPARE(listing(folder()), QStringList({"A.txt", "a.txt"}));
+        QCOMPARE(read(folder() + "a.txt"), QByteArray("A"));
+    }
+
+    void refusesNamesThatAreNotOneFileName_data()
+    {
+        QTest::addColumn<QString>("newName");
+        QTest::addColumn<QString>("reason");
+
+        QTest::newRow("empty") << ""
+                               << "The name is empty";
+        QTest::newRow(".") << "."
+                           << "\".\" is not a file name";
+        QTest::newRow("..") << ".."
+                            << "\"..\" is not a file name";
+        QTest::newRow("into a subfolder") << "sub/b.txt"
+                                          << "A file name cannot hold \"/\"";
+        QTest::newRow("into the parent") << "../vnx-escaped.txt"
+                                         << "A file name cannot hold \"/\"";
+        QTest::newRow("NUL") << QString::fromUtf16(u"b\0.txt", 6)
+                             << "A file name cannot hold the NUL character";
+        QTest::newRow("unpaired surrogate")
+            << QString(QChar(0xD800)) + QStringLiteral(".txt")
+            << "The name cannot be written in the file system's encoding";
+        QTest::newRow("256 bytes") << QString(128, QChar(0xE9)) << "File name too long";
+    }
+
+    void refusesNamesThatAreNotOneFileName()
+    {
+        QFETCH(QString, newName);
+        QFETCH(QString, reason);
+        write(folder() + "a.txt", "A");
+        QVERIFY(QDir().mkdir(folder() + "sub"));
+        QCOMPARE(FileOps::plainNameProblem(newName), reason);
+        const auto result = FileOps::renameInFolder(folder(), QStringLiteral("a.txt"), newName);
+        QVERIFY(!result.ok);
+        QCOMPARE(result.error, reason);
+        QCOMPARE(listing(folder()), QStringList({"a.txt", "sub"}));
+        QVERIFY(listing(folder() + "sub").isEmpty());
+        QVERIFY(!QFileInfo::exists(m_dir->path() + "/../vnx-escaped.txt"));
+        QCOMPARE(read(folder() + "a.txt"), QByteArray("A"));
+    }
+
+    void longestNameIsTaken()
+    {
+        write(folder() + "a.txt", "A");
+        const QString longest = QString(127, QChar(0xE9)) + u'x'; // 255 bytes in UTF-8
+        QVERIFY(FileOps::plainNameProblem(longest).isEmpty());
+        const auto result = FileOps::renameInFolder(folder(), QStringLiteral("a.txt"), longest);
+        QVERIFY2(result.ok, qPrintable(result.error));
+        QCOMPARE(read(folder() + longest), QByteArray("A"));
+    }
+
+    void nonAsciiAndEmojiNames()
+    {
+        const QString from = QStringLiteral("f\u00e4\U0001F600 ~~~.txt");
+        const QString to = QStringLiteral("\u00c9t\u00e9 \U0001F389.txt");
+        write(folder() + from, "A");
+        const auto result = FileOps::renameInFolder(folder(), from, to);
+        QVERIFY2(result.ok, qPrintable(result.error));
+        QCOMPARE(listing(folder()), QStringList{to});
+        QCOMPARE(read(folder() + to), QByteArray("A"));
+    }
+
+    // A file named like its folder: only the file is renamed, never the folder above it.
+    void renamesTheFileNotTheFolderOfTheSameName()
+    {
+        const QString inner = folder() + "a/";
+        QVERIFY(QDir().mkdir(inner));
+        write(inner + "a", "inner");
+        const auto result =
+            FileOps::renameInFolder(inner, QStringLiteral("a"), QStringLiteral("b"));
+        QVERIFY2(result.ok, qPrintable(result.error));
+        QCOMPARE(listing(folder()), QStringList{"a"});
+        QVERIFY(QFileInfo(folder() + "a").isDir());
+        QCOMPARE(listing(inner), QStringList{"b"});
+        QCOMPARE(read(inner + "b"), QByteArray("inner"));
+    }
+
+    void missingFile()
+    {
+        write(folder() + "other.txt", "O");
+        const auto result =
+            FileOps::renameInFolder(folder(), QStringLiteral("a.txt"), QStringLiteral("b.txt"));
+        QVERIFY(!result.ok);
+        QCOMPARE(result.error, QStringLiteral("No such file or directory"));
+        QCOMPARE(listing(folder()), QStringList{"other.txt"});
+    }
+
+    // An old name holding "/" would reach into another folder: refused, nothing moves.
+    void oldNameIntoSubfolderIsRefused()
+    {
+        QVERIFY(QDir().mkdir(folder() + "sub"));
+        write(folder() + "sub/f.txt", "F");
+        const auto result =
+            FileOps::renameInFolder(folder(), QStringLiteral("sub/f.txt"), QStringLiteral("g"));
+        QVERIFY(!result.ok);
+        QCOMPARE(listing(folder()), QStringList{"sub"});
+        QCOMPARE(read(folder() + "sub/f.txt"), QByteArray("F"));
+    }
+
+    void folderMustBeAbsolute_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("empty") << "";
+        QTest::newRow("relative") << "./";
+    }
+
+    void folderMustBeAbsolute()
+    {
+        QFETCH(QString, folder);
+        write(this->folder() + "a.txt", "A");
+        const QString current = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(m_dir->path()));
+        const auto result =
+            FileOps::renameInFolder(folder, QStringLiteral("a.txt"), QStringLiteral("b.txt"));
+        QVERIFY(QDir::setCurrent(current));
+        QVERIFY(!result.ok);
+        QCOMPARE(listing(this->folder()), QStringList{"a.txt"});
+    }
+
+    // A name on disk that is not valid UTF-8 reaches us with U+FFFD in place of its bytes: it
+    // cannot be addressed by that text, and no other file is touched.
+    void nameNotValidUtf8OnDisk()
+    {
+        const QByteArray raw = QFile::encodeName(folder()) + "bad\xff.txt";
+        const int fd = ::open(raw.constData(), O_CREAT | O_WRONLY, 0644);
+        QVERIFY(fd >= 0);
+        ::close(fd);
+        const QString shown = QFile::decodeName(QByteArrayLiteral("bad\xff.txt"));
+        QVERIFY(shown.contains(QChar::ReplacementCharacter));
+
+        const bool exists = FileOps::exists(folder() + shown);
+        const auto result = FileOps::renameInFolder(folder(), shown, QStringLiteral("x.txt"));
+        struct stat info;
+        const int stillThere = ::lstat(raw.constData(), &info);
+        const bool noNewFile = !QFileInfo::exists(folder() + "x.txt");
+        ::unlink(raw.constData()); // the folder's own clean-up cannot see this name
+        QVERIFY(!exists);
+        QVERIFY(!result.ok);
+        QCOMPARE(result.error, QStringLiteral("No such file or directory"));
+        QCOMPARE(stillThere, 0);
+        QVERIFY(noNewFile);
+    }
+
+    // A symbolic link is renamed itself; its target keeps its name.
+    void linkIsRenamedItself()
+    {
+        write(folder() + "target.txt", "T");
+        QVERIFY(QFile::link(QStringLiteral("target.txt"), folder() + "l"));
+        const auto result =
+            FileOps::renameInFolder(folder(), QStringLiteral("l"), QStringLiteral("m"));
+        QVERIFY2(result.ok, qPrintable(result.error));
+        QCOMPARE(listing(folder()), QStringList({"m", "target.txt"}));
+        QVERIFY(isLink(folder() + "m"));
+        QCOMPARE(read(folder() + "m"), QByteArray("T"));
+    }
+
+    void permissionDenied()
+    {
+        if (::geteuid() == 0)
+            QSKIP("permissions do not hold for the superuser");
+        write(folder() + "a.txt", "A");
+        QVERIFY(QFile::setPermissions(m_dir->path(), QFile::ReadOwner | QFile::ExeOwner));
+        const auto result =
+            FileOps::renameInFolder(folder(), QStringLiteral("a.txt"), QStringLiteral("b.txt"));
+        QFile::setPermissions(m_dir->path(),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QVERIFY(!result.ok);
+        QCOMPARE(result.error, QStringLiteral("Permission denied"));
+        QCOMPARE(listing(folder()), QStringList{"a.txt"});
+    }
+
+    void existsAndOccupied_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("exists");
+        QTest::addColumn<bool>("occupied");
+
+        QTest::newRow("file") << "file.txt" << true << true;
+        QTest::newRow("folder") << "folder" << true << true;
+        QTest::newRow("link to file") << "link" << true << true;
+        QTest::newRow("dangling link") << "dangling" << false << true;
+        QTest::newRow("missing") << "missing" << false << false;
+        QTest::newRow("cut short by NUL")
+            << QString::fromUtf16(u"file.txt\0x", 10) << false << false;
+    }
+
+    void existsAndOccupied()
+    {
+        QFETCH(QString, name);
+        write(folder() + "file.txt", "F");
+        QVERIFY(QDir().mkdir(folder() + "folder"));
+        QVERIFY(QFile::link(folder() + "file.txt", folder() + "link"));
+        QVERIFY(QFile::link(folder() + "gone.txt", folder() + "dangling"));
+        QTEST(FileOps::exists(folder() + name), "exists");
+        QTEST(FileOps::occupied(folder() + name), "occupied");
+    }
+
+    // Only absolute paths address anything, whatever the current folder holds.
+    void relativePathAddressesNothing()
+    {
+        write(folder() + "file.txt", "F");
+        const QString current = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(m_dir->path()));
+        const bool exists = FileOps::exists(QStringLiteral("file.txt"));
+        const bool occupied = FileOps::occupied(QStringLiteral("file.txt"));
+        QVERIFY(QDir::setCurrent(current));
+        QVERIFY(!exists);
+        QVERIFY(!occupied);
+    }
+};
+
+QTEST_GUILESS_MAIN(FileOpsTest)
+#include "test_fileops.moc"
