@@ -1,7 +1,57 @@
 #include "app/App.h"
 
-// Stub: filled in by the preferences work.
+#include "app/core/PrefsFile.h"
+#include "app/core/TextOps.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+namespace {
+
+// Writes the whole file anew through a temporary file that replaces it only when complete: a
+// crash or a full disk never leaves half a file behind. False when it could not be written.
+bool writePrefs(const QString &folder, const QString &path, const QByteArray &data)
+{
+    if (!QDir().mkpath(folder))
+        return false;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write(data);
+    return file.commit();
+}
+
+} // namespace
+
+// Problems with the folder or the file (missing, not writable, not readable, not a file) are not
+// reported: reading leaves hasDonated as it was, saving leaves the file as it was, and the
+// caller goes on either way.
 void App::Preferences(const QString &action)
 {
-    Q_UNUSED(action);
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    const QString path = QDir(folder).filePath(PrefsFile::fileName());
+    if (folder.isEmpty())
+        return; // no configuration folder known: never fall back to the working folder
+
+    if (TextOps::Equals(action, QStringLiteral("R"))) {
+        const QFileInfo info(path);
+        if (!info.exists() && !writePrefs(folder, path, PrefsFile::format(0, shortVersion())))
+            return;
+        // Only a regular file is read: a folder or a pipe of that name would give nothing or
+        // block start-up.
+        if (!QFileInfo(path).isFile())
+            return;
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return;
+        const QByteArray data = file.readAll();
+        if (file.error() != QFileDevice::NoError)
+            return;
+        hasDonated = PrefsFile::parse(data, shortVersion());
+    } else if (TextOps::Equals(action, QStringLiteral("S"))) {
+        writePrefs(folder, path, PrefsFile::format(hasDonated, shortVersion()));
+    }
 }
