@@ -1,0 +1,266 @@
+// Measures the name preview and the rename run of the real program against what the file
+// system itself costs, and the program's start-up against a minimal Qt Widgets program.
+//
+//   vornalix_bench [--sizes 1000,10000,100000] [--startup-runs 7]
+//
+// For each size N it creates N empty files in a fresh folder beside the build, drops them on the
+// real main window (a QDropEvent with N file URLs, as a user's drop) with the rules Prepend
+// "IMG_" and a sequence number (start 1, mask "_#####"), times the drop until the preview has
+// finished, then times App::processBatch and checks that every file carries its new name. On an
+// identical fresh set it times the floor: per file a stat of the old name, a stat of the new name
+// and one renameat2(RENAME_NOREPLACE).
+
+#include "app/App.h"
+#include "app/Startup.h"
+#include "rename/ListGuard.h"
+#include "ui/main/Window1.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QDropEvent>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMimeData>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QTimer>
+#include <QUrl>
+
+#include <algorithm>
+#include <cstdio>
+#include <fcntl.h>
+#include <memory>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+QString fileName(int i)
+{
+    return QStringLiteral("photo%1.jpg").arg(i);
+}
+
+QString newFileName(int i)
+{
+    return QStringLiteral("IMG_photo%1_%2.jpg").arg(i).arg(i, 5, 10, QLatin1Char('0'));
+}
+
+// Files are numbered in the order the program sorts them (natural order), so file i gets the
+// sequence number i.
+void makeFiles(const QString &folder, int count)
+{
+    for (int i = 1; i <= count; ++i) {
+        const QByteArray path = QFile::encodeName(folder + QLatin1Char('/') + fileName(i));
+        const int fd = ::open(path.constData(), O_CREAT | O_WRONLY | O_EXCL, 0644);
+        if (fd >= 0)
+            ::close(fd);
+    }
+}
+
+double floorMs(const QString &folder, int count)
+{
+    const QByteArray dir = QFile::encodeName(folder);
+    const int dirFd = ::open(dir.constData(), O_PATH | O_DIRECTORY);
+    std::vector<QByteArray> oldNames;
+    std::vector<QByteArray> newNames;
+    for (int i = 1; i <= count; ++i) {
+        oldNames.push_back(QFile::encodeName(fileName(i)));
+        newNames.push_back(QFile::encodeName(newFileName(i)));
+    }
+    QElapsedTimer timer;
+    timer.start();
+    struct stat info {};
+    for (int i = 0; i < count; ++i) {
+        ::fstatat(dirFd, oldNames[i].constData(), &info, 0);
+        ::fstatat(dirFd, newNames[i].constData(), &info, 0);
+        ::renameat2(dirFd, oldNames[i].constData(), dirFd, newNames[i].constData(),
+                    RENAME_NOREPLACE);
+    }
+    const double ms = timer.nsecsElapsed() / 1e6;
+    ::close(dirFd);
+    return ms;
+}
+
+int countRenamed(const QString &folder, int count)
+{
+    int renamed = 0;
+    for (int i = 1; i <= count; ++i) {
+        if (QFileInfo::exists(folder + QLatin1Char('/') + newFileName(i)))
+            ++renamed;
+    }
+    return renamed;
+}
+
+long peakResidentMb()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024;
+}
+
+struct Row {
+    QString phase;
+    int n;
+    double ours;
+    double floor;
+    long peakMb;
+};
+
+void printRow(const Row &row)
+{
+    std::printf("%-10s %8d %12.1f %12.1f %8.2f %10ld\n", qPrintable(row.phase), row.n, row.ours,
+                row.floor, row.floor > 0 ? row.ours / row.floor : 0.0, row.peakMb);
+    std::fflush(stdout);
+}
+
+bool measureSize(const QString &base, int n, QList<Row> &rows)
+{
+    Window1 *window = theWindow1();
+    window->TFPrepend()->setText(QStringLiteral("IMG_"));
+    window->TFAddSeqStart()->setText(QStringLiteral("1"));
+    window->TFAddSeqIncr()->setText(QStringLiteral("1"));
+    window->TFAddSeqMask()->setText(QStringLiteral("_#####"));
+
+    QTemporaryDir ours(base + QStringLiteral("/ours-XXXXXX"));
+    QTemporaryDir floor(base + QStringLiteral("/floor-XXXXXX"));
+    makeFiles(ours.path(), n);
+    makeFiles(floor.path(), n);
+
+    QList<QUrl> urls;
+    urls.reserve(n);
+    for (int i = 1; i <= n; ++i)
+        urls.append(QUrl::fromLocalFile(ours.path() + QLatin1Char('/') + fileName(i)));
+    auto *mime = new QMimeData;
+    mime->setUrls(urls);
+
+    const double floorTime = floorMs(floor.path(), n);
+
+    QElapsedTimer timer;
+    timer.start();
+    QDropEvent drop(QPointF(200, 200), Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &drop);
+    const double previewTime = timer.nsecsElapsed() / 1e6;
+    rows.append({QStringLiteral("preview"), n, previewTime, floorTime, peakResidentMb()});
+    printRow(rows.last());
+
+    timer.restart();
+    theApp()->processBatch();
+    const double runTime = timer.nsecsElapsed() / 1e6;
+    rows.append({QStringLiteral("rename"), n, runTime, floorTime, peakResidentMb()});
+    printRow(rows.last());
+    delete mime;
+
+    const int renamed = countRenamed(ours.path(), n);
+    const int floorRenamed = countRenamed(floor.path(), n);
+    theApp()->initFields(QStringLiteral("N"));
+    if (renamed != n || floorRenamed != n) {
+        std::fprintf(stderr, "N=%d: %d files renamed by the program, %d by the floor loop\n", n,
+                     renamed, floorRenamed);
+        return false;
+    }
+    return true;
+}
+
+// Start-up: a child process that runs the program's own start-up (or a minimal Qt Widgets
+// program) and says "shown" when its main window first paints.
+class FirstPaint : public QObject {
+public:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint || event->type() == QEvent::Expose) {
+            std::fputs("shown\n", stdout);
+            std::fflush(stdout);
+            ::_exit(0);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+int startupChild(int argc, char **argv, bool program)
+{
+    static FirstPaint watcher;
+    if (program) {
+        App *app = InitializeApplication(argc, argv);
+        app->versionCheckUrl = QUrl(QStringLiteral("http://127.0.0.1:9/"));
+        theWindow1()->installEventFilter(&watcher);
+        QTimer::singleShot(0, app, &App::Event_Open);
+        return App::exec();
+    }
+    QApplication app(argc, argv);
+    QMainWindow window;
+    window.installEventFilter(&watcher);
+    window.show();
+    return QApplication::exec();
+}
+
+double timeChild(const QString &mode)
+{
+    QProcess child;
+    QElapsedTimer timer;
+    timer.start();
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--startup-child"), mode});
+    child.waitForReadyRead(30000);
+    const double ms = timer.nsecsElapsed() / 1e6;
+    child.waitForFinished(30000);
+    return ms;
+}
+
+double median(QList<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.isEmpty() ? 0 : values.at(values.size() / 2);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QList<int> sizes{1000, 10000, 100000};
+    int startupRuns = 7;
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray arg = argv[i];
+        if (arg == "--startup-child" && i + 1 < argc)
+            return startupChild(argc, argv, QByteArray(argv[i + 1]) == "program");
+        if (arg == "--sizes" && i + 1 < argc) {
+            sizes.clear();
+            for (const QByteArray &size : QByteArray(argv[++i]).split(','))
+                sizes.append(size.toInt());
+        } else if (arg == "--startup-runs" && i + 1 < argc) {
+            startupRuns = std::max(1, QByteArray(argv[++i]).toInt());
+        }
+    }
+
+    QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    std::unique_ptr<App> app(InitializeApplication(argc, argv));
+    app->setQuitOnLastWindowClosed(false);
+    // Beside the build, so on the same disk as the build.
+    const QString base = QCoreApplication::applicationDirPath() + QStringLiteral("/../bench-files");
+    QDir().mkpath(base);
+
+    std::printf("cores: %ld\n", sysconf(_SC_NPROCESSORS_ONLN));
+    std::printf("%-10s %8s %12s %12s %8s %10s\n", "phase", "N", "ours (ms)", "floor (ms)", "ratio",
+                "peak (MB)");
+    QList<Row> rows;
+    bool ok = true;
+    for (int n : sizes)
+        ok = measureSize(base, n, rows) && ok;
+
+    QList<double> ratios;
+    QList<double> programTimes;
+    QList<double> minimalTimes;
+    for (int run = 0; run < startupRuns; ++run) {
+        const double minimal = timeChild(QStringLiteral("minimal"));
+        const double program = timeChild(QStringLiteral("program"));
+        minimalTimes.append(minimal);
+        programTimes.append(program);
+        ratios.append(minimal > 0 ? program / minimal : 0);
+    }
+    std::printf("start-up: program %.1f ms, minimal Qt program %.1f ms (medians of %d), median "
+                "ratio %.2f\n",
+                median(programTimes), median(minimalTimes), startupRuns, median(ratios));
+    return ok ? 0 : 1;
+}

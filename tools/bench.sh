@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Builds Vornalix and runs its benchmark: preview and rename of 1,000 to 100,000 files against
+# the file system's own cost, and start-up against a minimal Qt program.
+# Extra arguments go to the benchmark, e.g. --sizes 1000.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash tools/install-deps.sh
+export QT_QPA_PLATFORM=offscreen
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build build -j"$(nproc)" --target vornalix_bench vornalix
+build/bin/vornalix_bench "$@"
