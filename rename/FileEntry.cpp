@@ -4,10 +4,12 @@ namespace {
 
 const QString Separator = QStringLiteral("~~~");
 
+// Whether name is the last component of path. A file name never holds "/", so a split whose
+// name would hold one is not the entry's own file (it would address an item further up).
 bool pathEndsWithName(QStringView path, QStringView name)
 {
     return path.size() > name.size() && path.endsWith(name) &&
-           path.at(path.size() - name.size() - 1) == u'/';
+           path.at(path.size() - name.size() - 1) == u'/' && !name.contains(u'/');
 }
 
 } // namespace

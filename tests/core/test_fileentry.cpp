@@ -53,10 +53,11 @@ private Q_SLOTS:
                                              << "/f\u00e4/\U0001F600.png"
                                              << "\U0001F600.png"
                                              << "/f\u00e4/";
+        // No file name holds "/": such an entry addresses no item of its own.
         QTest::newRow("name with /") << "/d/x/y~~~x/y"
                                      << "/d/x/y"
                                      << "x/y"
-                                     << "/d/";
+                                     << "";
         // Malformed entries address nothing: no folder.
         QTest::newRow("path of another name") << "/d/b.txt~~~a.txt"
                                               << "/d/b.txt"
