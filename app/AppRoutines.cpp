@@ -1,24 +1,62 @@
 #include "app/App.h"
 
-// Stub: filled in by the rename-engine work.
+#include "app/AppCursor.h"
+#include "app/core/TextOps.h"
+#include "ui/dialogs/Message.h"
+#include "ui/main/FileListBox.h"
+#include "ui/main/ReportDisplay.h"
+#include "ui/main/Window1.h"
+
+#include <QLabel>
+
+#include <limits>
+
 void App::showMessage(const QString &text)
 {
-    Q_UNUSED(text);
+    // The standard arrow in place of a cursor set for the whole application (the rename run's
+    // wait cursor); when none is set, every control already shows its own pointer.
+    if (AppCursor::isSet())
+        AppCursor::set(Qt::ArrowCursor);
+    Message *message = theMessage();
+    message->StaticText1()->setText(text);
+    message->Show();
 }
 
 void App::initFields(const QString &mode)
 {
-    Q_UNUSED(mode);
+    Q_UNUSED(mode); // "A" and "N" do the same
     theFiles.clear();
     theFileNames.clear();
     theFilesNew.clear();
+
+    Window1 *window = theWindow1();
+    ReportDisplay::forget();
+    window->FileList()->removeAllRows();
+    window->FileList()->setColumnWidths(QStringLiteral("100%"));
+    window->FileList()->addRow(ltDragFiles());
+    window->FileListNew()->removeAllRows();
+    window->FileListNew()->setColumnWidths(QStringLiteral("100%"));
+    window->ProcInfo()->setText(QString());
     cleanList = false;
 }
 
 QString App::incrDecrField(qint64 value, const QString &key, qint64 minimum, qint64 maximum) const
 {
-    Q_UNUSED(key);
-    Q_UNUSED(minimum);
-    Q_UNUSED(maximum);
-    return QString::number(value);
+    constexpr qint64 Highest = std::numeric_limits<qint64>::max();
+    constexpr qint64 Lowest = std::numeric_limits<qint64>::min();
+    switch (TextOps::Asc(key)) {
+    case 30: { // Up: one more, never past the maximum (nor past the 64-bit end)
+        const qint64 next = value == Highest ? Highest : value + 1;
+        return TextOps::Str(next > maximum ? maximum : next);
+    }
+    case 31: // Down: one less, or empty below the minimum (below the 64-bit end is below it too)
+        if (value == Lowest || value - 1 < minimum)
+            return QString();
+        return TextOps::Str(value - 1);
+    case 8:
+    case 127: // Backspace, Delete: a single digit left empties the field
+        return TextOps::Len(TextOps::Str(value)) <= 1 ? QString() : TextOps::Str(value);
+    default:
+        return TextOps::Str(value);
+    }
 }

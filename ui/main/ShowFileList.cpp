@@ -1,7 +1,66 @@
 #include "ui/main/Window1.h"
 
-// Stub: filled in by the rename-engine work.
+#include "app/App.h"
+#include "app/core/TextOps.h"
+#include "rename/FileEntry.h"
+#include "rename/NaturalOrder.h"
+#include "ui/main/FileListBox.h"
+#include "ui/main/ReportDisplay.h"
+
+#include <QLabel>
+
+// Fills both lists from App's file lists and writes the status line. "S" sorts the entries
+// and shows the current names, "N" shows them in the stored order, "X" shows the rename run's
+// report; any other mode is "S". The mode's letter case does not count.
 void Window1::ShowFileList(const QString &mode)
 {
-    Q_UNUSED(mode);
+    App *app = theApp();
+    FileListBox *left = FileList();
+    FileListBox *right = FileListNew();
+
+    if (app->theFiles.isEmpty()) {
+        ReportDisplay::forget();
+        left->removeAllRows();
+        right->removeAllRows();
+        ProcInfo()->setText(QString());
+        left->addRow(App::ltDragFiles());
+        left->setColumnWidths(QStringLiteral("100%"));
+        right->setColumnWidths(QStringLiteral("100%"));
+        return;
+    }
+
+    if (TextOps::Equals(mode, QStringLiteral("X"))) {
+        ReportDisplay::show(this); // the status line stays as it is
+        return;
+    }
+    ReportDisplay::forget();
+
+    if (!TextOps::Equals(mode, QStringLiteral("N"))) {
+        // The new names must move with their entries; should they ever have fallen out of step,
+        // they are first made index-parallel again (a missing one becomes the current name).
+        QStringList &fresh = app->theFilesNew;
+        if (fresh.size() > app->theFiles.size())
+            fresh.resize(app->theFiles.size());
+        while (fresh.size() < app->theFiles.size())
+            fresh.append(FileEntry::parse(app->theFiles.at(fresh.size())).name);
+        NaturalOrder::sortEntries(app->theFiles, fresh);
+    }
+
+    QStringList names;
+    names.reserve(app->theFiles.size());
+    qint64 longest = 0;
+    for (const QString &entry : std::as_const(app->theFiles)) {
+        names.append(FileEntry::parse(entry).name);
+        longest = qMax(longest, TextOps::Len(names.constLast()));
+    }
+    left->setRows(names);
+    right->setRows(names);
+    // Both widths follow the longest name, but only beyond 570 points (81 characters): the
+    // width written last is the one of the longest name.
+    if (longest * 7 > 570) {
+        left->setColumnWidths(TextOps::Str(longest * 7));
+        right->setColumnWidths(TextOps::Str(longest * 7));
+    }
+    ProcInfo()->setText(App::ltNumFiles() + QStringLiteral(" : ") +
+                        TextOps::Str(app->theFiles.size()));
 }

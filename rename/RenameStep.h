@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+
+// One entry of the rename run: decides the entry's outcome, renames its file when the outcome is
+// "renamed", and gives the entry's report line. Works on the file system only; the run itself
+// (lists, window, progress note) lives with the application object.
+namespace RenameStep {
+
+enum class Outcome {
+    NotFound,   // the entry's own file is not there (any more)
+    NotChanged, // the new name equals the current one
+    FileExists, // another item already has the new name
+    Renamed,    // the file now bears the new name
+    Refused,    // the system refused the rename, or the new name is not one plain file name
+};
+
+// The localized pieces of the report lines.
+struct Texts {
+    QString renamed;    // "renamed"
+    QString renameTo;   // "to"
+    QString fileExists; // "A file with this name already exists"
+    QString notChanged; // "Not changed"
+    QString notFound;   // "Not found"
+};
+
+struct Result {
+    Outcome outcome = Outcome::NotFound;
+    QString line;      // the report line, "--> ..."
+    QString nameAfter; // the file's name read back after the rename (Renamed only)
+};
+
+// Whether the file at a listed path can be addressed and exists (a symbolic link counts by its
+// target). A path that holds U+FFFD came from a name that is not valid UTF-8 on disk: it cannot
+// be addressed by its text without the risk of meeting another file, so it counts as missing.
+bool listedFileExists(const QString &path);
+
+// The outcome of one entry ("path~~~name") whose previewed new name is newName. Renames the file
+// within its folder when nothing speaks against it; never replaces another item.
+Result apply(const QString &entry, const QString &newName, const Texts &texts);
+
+} // namespace RenameStep
