@@ -6,6 +6,7 @@ packages=(
     qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools libgl-dev
     qt6-qpa-plugins fonts-dejavu-core
     xvfb xauth
+    python3
     clang-14 libclang-rt-14-dev
 )
 missing=()

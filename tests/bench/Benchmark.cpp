@@ -138,10 +138,20 @@ bool measureSize(const QString &base, int n, QList<Row> &rows)
 
     const double floorTime = floorMs(floor.path(), n);
 
+    // The events of a user's drop over the left list: enter, move, drop. Qt delivers the drop
+    // to the widget that accepted the drag.
+    QWidget *target = window->childAt(QPoint(100, 200));
+    if (!target)
+        target = window;
+    const QPoint at = target->mapFrom(window, QPoint(100, 200));
     QElapsedTimer timer;
     timer.start();
-    QDropEvent drop(QPointF(200, 200), Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(window, &drop);
+    QDragEnterEvent enter(at, Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &enter);
+    QDragMoveEvent move(at, Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &move);
+    QDropEvent drop(at, Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &drop);
     const double previewTime = timer.nsecsElapsed() / 1e6;
     rows.append({QStringLiteral("preview"), n, previewTime, floorTime, peakResidentMb()});
     printRow(rows.last());

@@ -1,0 +1,459 @@
+#!/usr/bin/env python3
+"""End-to-end checks of the real program on a virtual X server.
+
+Usage: test_e2e.py PATH-TO-VORNALIX
+
+Starts Xvfb on a free display, runs the executable as a user would (fresh preferences folder,
+the xcb platform, no window manager) and closes its main window the way a window manager does,
+with a WM_DELETE_WINDOW client message. Talks to the X server through libX11 with ctypes, so it
+needs nothing beyond Python's standard library. Exits with 77 (skipped) when Xvfb or libX11 is
+missing.
+
+The version request never leaves the machine: every run points https_proxy at a local listener,
+which either drops each connection at once (the request fails quickly) or accepts it and never
+answers (the request waits for its time-out).
+"""
+
+import ctypes
+import ctypes.util
+import os
+import shutil
+import socket
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+import unittest
+
+SKIP = 77
+
+PREFS_NAME = "vnx-prefs.ini"
+PREFS_FRESH = b"0\n\n[output]\n\n[v]\n\n\n"
+PREFS_DONATED = b"1\n\n[output]\n\n[v]\n2.7\n\n"
+
+MAIN_TITLE = "Vornalix"
+ABOUT_TITLE = "About Vornalix"
+
+WINDOW_TIMEOUT = 15.0  # start-up, up to the windows on screen
+EXIT_TIMEOUT = 10.0  # after the close request, up to the process's end
+
+
+# --- A small libX11 client -----------------------------------------------------------------------
+
+class XWindowAttributes(ctypes.Structure):
+    _fields_ = [
+        ("x", ctypes.c_int), ("y", ctypes.c_int),
+        ("width", ctypes.c_int), ("height", ctypes.c_int),
+        ("border_width", ctypes.c_int), ("depth", ctypes.c_int),
+        ("visual", ctypes.c_void_p), ("root", ctypes.c_ulong),
+        ("c_class", ctypes.c_int), ("bit_gravity", ctypes.c_int),
+        ("win_gravity", ctypes.c_int), ("backing_store", ctypes.c_int),
+        ("backing_planes", ctypes.c_ulong), ("backing_pixel", ctypes.c_ulong),
+        ("save_under", ctypes.c_int), ("colormap", ctypes.c_ulong),
+        ("map_installed", ctypes.c_int), ("map_state", ctypes.c_int),
+        ("all_event_masks", ctypes.c_long), ("your_event_mask", ctypes.c_long),
+        ("do_not_propagate_mask", ctypes.c_long), ("override_redirect", ctypes.c_int),
+        ("screen", ctypes.c_void_p),
+    ]
+
+
+class XClientMessageEvent(ctypes.Structure):
+    _fields_ = [
+        ("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+        ("display", ctypes.c_void_p), ("window", ctypes.c_ulong),
+        ("message_type", ctypes.c_ulong), ("format", ctypes.c_int),
+        ("data", ctypes.c_long * 5),
+    ]
+
+
+class XEvent(ctypes.Union):
+    _fields_ = [("xclient", XClientMessageEvent), ("pad", ctypes.c_long * 24)]
+
+
+IS_VIEWABLE = 2
+CLIENT_MESSAGE = 33
+
+X_ERROR_HANDLER = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)
+
+
+@X_ERROR_HANDLER
+def _ignore_x_error(_display, _event):
+    # A window can vanish between listing and asking (the program closes it): not a failure.
+    return 0
+
+
+def load_libx11():
+    name = ctypes.util.find_library("X11") or "libX11.so.6"
+    try:
+        lib = ctypes.CDLL(name)
+    except OSError:
+        return None
+    lib.XOpenDisplay.restype = ctypes.c_void_p
+    lib.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    lib.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    lib.XDefaultRootWindow.restype = ctypes.c_ulong
+    lib.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+    lib.XInternAtom.restype = ctypes.c_ulong
+    lib.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    lib.XQueryTree.restype = ctypes.c_int
+    lib.XQueryTree.argtypes = [
+        ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(ctypes.c_ulong),
+        ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.POINTER(ctypes.c_ulong)),
+        ctypes.POINTER(ctypes.c_uint)]
+    lib.XGetWindowAttributes.restype = ctypes.c_int
+    lib.XGetWindowAttributes.argtypes = [
+        ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(XWindowAttributes)]
+    lib.XGetWindowProperty.restype = ctypes.c_int
+    lib.XGetWindowProperty.argtypes = [
+        ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_long, ctypes.c_long,
+        ctypes.c_int, ctypes.c_ulong, ctypes.POINTER(ctypes.c_ulong),
+        ctypes.POINTER(ctypes.c_int), ctypes.POINTER(ctypes.c_ulong),
+        ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.c_void_p)]
+    lib.XSendEvent.restype = ctypes.c_int
+    lib.XSendEvent.argtypes = [
+        ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.POINTER(XEvent)]
+    lib.XFree.argtypes = [ctypes.c_void_p]
+    lib.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+    lib.XSetErrorHandler.restype = ctypes.c_void_p
+    lib.XSetErrorHandler.argtypes = [X_ERROR_HANDLER]
+    lib.XSetErrorHandler(_ignore_x_error)
+    return lib
+
+
+class XDisplay:
+    def __init__(self, lib, name):
+        self.lib = lib
+        self.dpy = lib.XOpenDisplay(name.encode())
+        if not self.dpy:
+            raise RuntimeError("cannot open display " + name)
+        self.root = lib.XDefaultRootWindow(self.dpy)
+        atom = lambda n: lib.XInternAtom(self.dpy, n, False)
+        self.net_wm_name = atom(b"_NET_WM_NAME")
+        self.utf8_string = atom(b"UTF8_STRING")
+        self.wm_protocols = atom(b"WM_PROTOCOLS")
+        self.wm_delete_window = atom(b"WM_DELETE_WINDOW")
+
+    def close(self):
+        self.lib.XCloseDisplay(self.dpy)
+
+    def _children(self):
+        root, parent = ctypes.c_ulong(), ctypes.c_ulong()
+        children, count = ctypes.POINTER(ctypes.c_ulong)(), ctypes.c_uint()
+        if not self.lib.XQueryTree(self.dpy, self.root, ctypes.byref(root), ctypes.byref(parent),
+                                   ctypes.byref(children), ctypes.byref(count)):
+            return []
+        windows = [children[i] for i in range(count.value)]
+        if children:
+            self.lib.XFree(children)
+        return windows
+
+    def _title(self, window):
+        actual_type, actual_format = ctypes.c_ulong(), ctypes.c_int()
+        items, after, data = ctypes.c_ulong(), ctypes.c_ulong(), ctypes.c_void_p()
+        status = self.lib.XGetWindowProperty(
+            self.dpy, window, self.net_wm_name, 0, 1024, False, self.utf8_string,
+            ctypes.byref(actual_type), ctypes.byref(actual_format), ctypes.byref(items),
+            ctypes.byref(after), ctypes.byref(data))
+        if status != 0 or not data.value:
+            return None
+        title = ctypes.string_at(data.value, items.value).decode("utf-8", "replace")
+        self.lib.XFree(data)
+        return title
+
+    def _viewable(self, window):
+        attributes = XWindowAttributes()
+        if not self.lib.XGetWindowAttributes(self.dpy, window, ctypes.byref(attributes)):
+            return False
+        return attributes.map_state == IS_VIEWABLE
+
+    def shown_windows(self):
+        """Title -> window id of every top-level window on screen."""
+        self.lib.XSync(self.dpy, False)
+        shown = {}
+        for window in self._children():
+            if self._viewable(window):
+                title = self._title(window)
+                if title is not None:
+                    shown[title] = window
+        return shown
+
+    def request_close(self, window):
+        """What a window manager sends when the user clicks the close button."""
+        event = XEvent()
+        event.xclient.type = CLIENT_MESSAGE
+        event.xclient.window = window
+        event.xclient.message_type = self.wm_protocols
+        event.xclient.format = 32
+        event.xclient.data[0] = self.wm_delete_window
+        event.xclient.data[1] = 0  # CurrentTime
+        self.lib.XSendEvent(self.dpy, window, False, 0, ctypes.byref(event))
+        self.lib.XSync(self.dpy, False)
+
+
+# --- Local stand-ins for the way to the product server -------------------------------------------
+
+class Proxy:
+    """A local HTTP proxy that either drops every connection at once or accepts it and never
+    answers. Records the first bytes of each request it saw."""
+
+    def __init__(self, silent):
+        self.silent = silent
+        self.requests = []
+        self.connected = threading.Event()
+        self._held = []
+        self._server = socket.socket()
+        self._server.bind(("127.0.0.1", 0))
+        self._server.listen(8)
+        self._server.settimeout(0.2)
+        self._stop = False
+        self._thread = threading.Thread(target=self._serve, daemon=True)
+        self._thread.start()
+
+    @property
+    def url(self):
+        return "http://127.0.0.1:%d" % self._server.getsockname()[1]
+
+    def _serve(self):
+        while not self._stop:
+            try:
+                connection, _ = self._server.accept()
+            except socket.timeout:
+                continue
+            except OSError:
+                return
+            connection.settimeout(2.0)
+            try:
+                self.requests.append(connection.recv(4096))
+            except OSError:
+                self.requests.append(b"")
+            self.connected.set()
+            if self.silent:
+                self._held.append(connection)
+            else:
+                connection.close()
+
+    def stop(self):
+        self._stop = True
+        self._thread.join()
+        for connection in self._held:
+            connection.close()
+        self._server.close()
+
+
+# --- The program under test ----------------------------------------------------------------------
+
+class Run:
+    """One start of the program with its own preferences folder."""
+
+    def __init__(self, executable, display, prefs=None, proxy=None):
+        self.home = tempfile.mkdtemp(prefix="vnx-e2e-")
+        self.config = os.path.join(self.home, "config")
+        os.mkdir(self.config)
+        runtime = os.path.join(self.home, "runtime")
+        os.mkdir(runtime, 0o700)
+        if prefs is not None:
+            with open(self.prefs_path, "wb") as f:
+                f.write(prefs)
+        env = {k: v for k, v in os.environ.items()
+               if k.lower() not in ("http_proxy", "https_proxy", "all_proxy", "no_proxy")
+               and not k.startswith("QT_")}
+        env.update({
+            "DISPLAY": display,
+            "QT_QPA_PLATFORM": "xcb",
+            "HOME": self.home,
+            "XDG_CONFIG_HOME": self.config,
+            "XDG_RUNTIME_DIR": runtime,
+            "LANG": "C.UTF-8", "LC_ALL": "C.UTF-8", "LANGUAGE": "",
+        })
+        if proxy is not None:
+            env["https_proxy"] = proxy.url
+        self.log = open(os.path.join(self.home, "output.txt"), "w+b")
+        self.process = subprocess.Popen([executable], env=env, cwd=self.home,
+                                        stdin=subprocess.DEVNULL, stdout=self.log,
+                                        stderr=subprocess.STDOUT)
+
+    @property
+    def prefs_path(self):
+        return os.path.join(self.config, PREFS_NAME)
+
+    def prefs(self):
+        with open(self.prefs_path, "rb") as f:
+            return f.read()
+
+    def output(self):
+        self.log.seek(0)
+        return self.log.read().decode("utf-8", "replace")
+
+    def wait_exit(self, timeout):
+        """The exit code, or None when the process still runs after the time-out (it is then
+        killed, after its threads' stacks have been collected when gdb is at hand)."""
+        try:
+            return self.process.wait(timeout)
+        except subprocess.TimeoutExpired:
+            stacks = stack_dump(self.process.pid)
+            self.process.kill()
+            self.process.wait()
+            sys.stderr.write("The program did not end; its stacks:\n" + stacks + "\n")
+            return None
+
+    def finish(self):
+        if self.process.poll() is None:
+            self.process.kill()
+            self.process.wait()
+        self.log.close()
+        shutil.rmtree(self.home, ignore_errors=True)
+
+
+def stack_dump(pid):
+    gdb = shutil.which("gdb")
+    if not gdb:
+        return "(gdb not found)"
+    result = subprocess.run([gdb, "-p", str(pid), "-batch", "-nx", "-ex", "thread apply all bt"],
+                            stdout=subprocess.PIPE, stderr=subprocess.STDOUT, timeout=60)
+    return result.stdout.decode("utf-8", "replace")
+
+
+def start_xvfb():
+    """Starts Xvfb on a display that it picks itself; returns (process, ':N')."""
+    read_end, write_end = os.pipe()
+    process = subprocess.Popen(
+        [XVFB, "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+        pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write_end)
+    with os.fdopen(read_end, "rb") as f:
+        number = f.readline().strip()
+    if not number:
+        process.kill()
+        process.wait()
+        raise RuntimeError("Xvfb did not start")
+    return process, ":" + number.decode()
+
+
+# --- The checks ----------------------------------------------------------------------------------
+
+class StartAndClose(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.xvfb, cls.display = start_xvfb()
+        cls.x = XDisplay(LIBX11, cls.display)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.x.close()
+        cls.xvfb.terminate()
+        cls.xvfb.wait()
+
+    def setUp(self):
+        self.proxy = None
+        self.run_ = None
+
+    def tearDown(self):
+        if self.run_ is not None:
+            self.run_.finish()
+        if self.proxy is not None:
+            self.proxy.stop()
+
+    def fail_run(self, message):
+        self.fail(message + "\nProgram output:\n" + self.run_.output())
+
+    def start(self, prefs=None, silent_proxy=False):
+        self.proxy = Proxy(silent=silent_proxy)
+        self.run_ = Run(EXECUTABLE, self.display, prefs=prefs, proxy=self.proxy)
+        return self.run_
+
+    def wait_for(self, titles, timeout=WINDOW_TIMEOUT):
+        """Waits until windows with all the titles are shown; returns title -> window."""
+        deadline = time.monotonic() + timeout
+        while True:
+            shown = self.x.shown_windows()
+            if all(t in shown for t in titles):
+                return shown
+            if self.run_.process.poll() is not None:
+                self.fail_run("the program ended (code %d) before showing %s"
+                          % (self.run_.process.returncode, titles))
+            if time.monotonic() > deadline:
+                self.fail_run("not shown within %g s: %s (shown: %s)"
+                          % (timeout, titles, sorted(shown)))
+            time.sleep(0.05)
+
+    def close_main_and_expect_exit(self, shown):
+        self.x.request_close(shown[MAIN_TITLE])
+        code = self.run_.wait_exit(EXIT_TIMEOUT)
+        if code is None:
+            self.fail_run("the program did not end after its main window was closed")
+        if code != 0:
+            self.fail_run("the program ended with code %d" % code)
+
+    def test_first_start_shows_about_and_saves_fresh_preferences(self):
+        run = self.start()
+        shown = self.wait_for([MAIN_TITLE, ABOUT_TITLE])
+        # The version request is made (the proxy drops it) before anything is closed.
+        self.assertTrue(self.proxy.connected.wait(WINDOW_TIMEOUT), "no version request was made")
+        self.assertTrue(self.proxy.requests[0].startswith(b"CONNECT "), self.proxy.requests[0])
+        # Closing the About window leaves the program running with its main window.
+        self.x.request_close(shown[ABOUT_TITLE])
+        deadline = time.monotonic() + WINDOW_TIMEOUT
+        while ABOUT_TITLE in self.x.shown_windows():
+            if time.monotonic() > deadline:
+                self.fail_run("the About window did not close")
+            time.sleep(0.05)
+        time.sleep(0.5)
+        if run.process.poll() is not None:
+            self.fail_run("closing the About window ended the program")
+        self.assertIn(MAIN_TITLE, self.x.shown_windows())
+        self.close_main_and_expect_exit(shown)
+        self.assertEqual(run.prefs(), PREFS_FRESH)
+
+    def test_closing_at_once_quits(self):
+        run = self.start()
+        shown = self.wait_for([MAIN_TITLE])
+        self.close_main_and_expect_exit(shown)
+        self.assertEqual(run.prefs(), PREFS_FRESH)
+
+    def test_closing_while_the_version_request_waits_quits(self):
+        run = self.start(silent_proxy=True)
+        shown = self.wait_for([MAIN_TITLE, ABOUT_TITLE])
+        self.assertTrue(self.proxy.connected.wait(WINDOW_TIMEOUT), "no version request was made")
+        connected_at = time.monotonic()
+        # The proxy holds the request unanswered: the program is waiting for it now.
+        self.assertTrue(self.proxy.requests[0].startswith(b"CONNECT "), self.proxy.requests[0])
+        self.assertIsNone(run.process.poll())
+        self.close_main_and_expect_exit(shown)
+        # The request's own time-out (5 s from the moment it was sent) did not end the wait:
+        # closing did. The margin is wide; closing takes a fraction of a second.
+        self.assertLess(time.monotonic() - connected_at, 4.0,
+                        "the program ended only when the version request timed out")
+        self.assertEqual(run.prefs(), PREFS_FRESH)
+
+    def test_after_a_donation_no_about_window(self):
+        run = self.start(prefs=PREFS_DONATED)
+        shown = self.wait_for([MAIN_TITLE])
+        deadline = time.monotonic() + 2.0
+        while time.monotonic() < deadline:
+            self.assertNotIn(ABOUT_TITLE, self.x.shown_windows())
+            time.sleep(0.1)
+        self.close_main_and_expect_exit(shown)
+        self.assertEqual(run.prefs(), PREFS_DONATED)
+
+
+def main():
+    global EXECUTABLE, XVFB, LIBX11
+    if len(sys.argv) != 2:
+        sys.stderr.write(__doc__)
+        return 2
+    EXECUTABLE = os.path.abspath(sys.argv[1])
+    XVFB = shutil.which("Xvfb")
+    if not XVFB:
+        print("SKIP: Xvfb not found")
+        return SKIP
+    LIBX11 = load_libx11()
+    if LIBX11 is None:
+        print("SKIP: libX11 not found")
+        return SKIP
+    program = unittest.main(argv=[sys.argv[0], "-v"], exit=False)
+    return 0 if program.result.wasSuccessful() else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
