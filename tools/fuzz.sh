@@ -28,6 +28,8 @@ for source in tests/fuzz/fuzz_*.cpp; do
     targets+=("$(basename "$source" .cpp)")
 done
 
+# The targets run side by side (one core each), so a run takes about SECONDS in all.
+pids=()
 for target in "${targets[@]}"; do
     echo "== Fuzzing $target for $seconds s"
     corpus="$build/corpus/$target"
@@ -40,12 +42,19 @@ for target in "${targets[@]}"; do
     if [ -f "tests/fuzz/$target.dict" ]; then
         options+=(-dict="tests/fuzz/$target.dict")
     fi
+    "$build/bin/$target" "${options[@]}" "$corpus" >"$build/$target.log" 2>&1 &
+    pids+=($!)
+done
+
+for i in "${!targets[@]}"; do
+    target="${targets[$i]}"
     log="$build/$target.log"
-    if "$build/bin/$target" "${options[@]}" "$corpus" >"$log" 2>&1; then
+    if wait "${pids[$i]}"; then
+        echo "== $target:"
         grep -E "^(Done|stat::number_of_executed_units|stat::peak_rss_mb)" "$log" || true
     else
         failed+=("$target")
-        echo "!! $target found a fault; its input is in $crashes (log: $log)"
+        echo "!! $target found a fault; its input is in tests/fuzz/crashes/$target (log: $log)"
         grep -n -E "ERROR|invariant broken|Test unit written" "$log" || tail -n 40 "$log"
     fi
 done
