@@ -1,5 +1,7 @@
 #include "rename/ListGuard.h"
 
+#include <algorithm>
+
 bool ListGuard::enterPreview(const Task &retry)
 {
     switch (m_work) {
@@ -38,10 +40,16 @@ bool ListGuard::enterChange(const Task &retry)
     switch (m_work) {
     case Work::Idle:
         return true;
-    case Work::Preview:
-        m_stop = true;
+    case Work::Preview: {
+        // A rename run that waits for this preview needs its new names whole: then the change
+        // waits behind the run instead of stopping the preview.
+        const bool runWaits = std::any_of(m_queue.cbegin(), m_queue.cend(),
+                                          [](const Pending &p) { return p.kind == Kind::Run; });
+        if (!runWaits)
+            m_stop = true;
         enqueue(Kind::Change, retry);
         return false;
+    }
     case Work::Run:
         enqueue(Kind::Change, retry);
         return false;

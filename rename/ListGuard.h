@@ -13,7 +13,8 @@
 //   rename run           runs      waits for the preview to end    ignored
 //   list change          runs      stops the preview, then runs    waits for the end of the run
 //
-// (List changes are drops, open-documents requests, removals and Start over.) Work that waited
+// (List changes are drops, open-documents requests, removals and Start over.) A list change
+// does not stop a preview for which a rename run waits: it waits behind the run. Work that waited
 // runs in arrival order as soon as nothing works; a preview request that is already waiting is
 // not queued twice. The user's latest intent wins and nothing is silently lost.
 class ListGuard {

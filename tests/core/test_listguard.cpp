@@ -51,6 +51,18 @@ private Q_SLOTS:
         QCOMPARE(runs, 1);
     }
 
+    void changeAfterWaitingRunLetsThePreviewFinish()
+    {
+        ListGuard guard;
+        QStringList log;
+        QVERIFY(guard.enterPreview({}));
+        QVERIFY(!guard.enterRun([&] { log << QStringLiteral("run"); }));
+        QVERIFY(!guard.enterChange([&] { log << QStringLiteral("drop"); }));
+        QVERIFY(!guard.stopRequested()); // the run needs the whole preview
+        guard.finish();
+        QCOMPARE(log, (QStringList{QStringLiteral("run"), QStringLiteral("drop")}));
+    }
+
     void duringRunSecondRunIgnoredRestWaitsInOrder()
     {
         ListGuard guard;

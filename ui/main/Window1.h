@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QMainWindow>
 #include <QUrl>
@@ -7,6 +8,7 @@
 class QAction;
 class QCheckBox;
 class QGroupBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -162,6 +164,17 @@ private:
     // The name preview's own pass over the entries; false when it was stopped.
     bool previewPass();
 
+    // A released or pressed key as the handlers take it: Return 13, keypad Enter 3, Up 30,
+    // Down 31, Backspace 8, Delete 127, otherwise the typed character.
+    static QString keyText(const QKeyEvent *event);
+    // Delivers key, enter and leave events of the controls to their handlers; true when the
+    // event is consumed.
+    bool dispatchControlEvent(QObject *watched, QEvent *event);
+    // Moves or sizes a control the way the resize handler wants it, so that the layout keeps it.
+    void setDesignedGeometry(QWidget *control, const QRect &rect);
+    using KeyUpHandler = void (Window1::*)(QLineEdit *, const QString &);
+    QHash<QLineEdit *, KeyUpHandler> m_keyUpHandlers;
+
     QLabel *m_ProcInfo = nullptr;
     Toolbar1 *m_Toolbar11 = nullptr;
     QGroupBox *m_GroupBox1 = nullptr;
@@ -196,6 +209,7 @@ private:
     QLabel *m_Label7 = nullptr;
     QLabel *m_LabelNew = nullptr;
     bool m_syncingScroll = false;
+    QString m_acceptedDropType; // the file type whose drops the window accepts, once open
 };
 
 // The open main window, or a new one (built, then opened) when none is open.

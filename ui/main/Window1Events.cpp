@@ -1,39 +1,239 @@
 #include "ui/main/Window1.h"
 
+#include "app/AnyFileType.h"
+#include "app/App.h"
+#include "app/core/TextOps.h"
+#include "rename/FileEntry.h"
+#include "rename/ListGuard.h"
+#include "ui/main/AnchorLayout.h"
+#include "ui/main/FileListBox.h"
+#include "ui/main/Toolbar1.h"
+
+#include <QAction>
+#include <QCheckBox>
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPointer>
 
-// Stub: filled in by the main-window behaviour work.
-void Window1::Event_Close() {}
-void Window1::Event_Open() {}
+#include <algorithm>
+
+namespace {
+
+// Whether a drag carries items of the accepted file type: "special/any" stands for any file or
+// folder, so any local file URL will do.
+bool carriesFiles(const QMimeData *mime, const QString &acceptedType)
+{
+    if (acceptedType != AnyFileTypeName() || !mime || !mime->hasUrls())
+        return false;
+    const QList<QUrl> urls = mime->urls();
+    return std::any_of(urls.cbegin(), urls.cend(),
+                       [](const QUrl &url) { return url.isLocalFile(); });
+}
+
+// The lists only refer to the dropped files: take them as a copy (or a link), never as a move,
+// so that the drag source keeps its files whatever it proposed.
+void acceptAsReference(QDropEvent *event)
+{
+    if (event->possibleActions() & Qt::CopyAction) {
+        event->setDropAction(Qt::CopyAction);
+        event->accept();
+    } else if (event->possibleActions() & Qt::LinkAction) {
+        event->setDropAction(Qt::LinkAction);
+        event->accept();
+    } else {
+        event->acceptProposedAction();
+    }
+}
+
+} // namespace
+
+void Window1::Event_Open()
+{
+    m_Label7->setText(ltCurrentName());
+    m_LabelNew->setText(ltNewName());
+    m_Label5->setText(ltRemoveFrom());
+    m_Label6->setText(ltRemoveTo());
+    m_Label2->setText(ltReplace());
+    m_Label4->setText(ltReplaceWith());
+    m_cbReplaceAll->setText(ltReplaceAll());
+    m_cbUseRegex->setText(ltRexeg());
+    m_Label1->setText(ltPrependWith());
+    m_Label3->setText(ltAppendWith());
+    m_cbIgnoreExt->setText(ltIgnoreExt());
+    m_Label8->setText(ltSeqNum());
+    m_Label11->setText(ltSeqStart());
+    m_Label9->setText(ltSeqIncr());
+    m_Label10->setText(ltSeqMask());
+    m_Label12->setText(ltSeqPos());
+    m_Toolbar11->tbProcess()->setText(ltProcess());
+    m_Toolbar11->tbStartOver()->setText(ltStartOver());
+
+    // Drops of the file type "special/any": any file or folder, anywhere on the window. The
+    // lists' viewports leave drops to the window; the rule fields would take a file drop as
+    // text, so the event filter hands file drops on them to the window as well.
+    m_acceptedDropType = AnyFileTypeName();
+    setAcceptDrops(true);
+    for (QLineEdit *field : findChildren<QLineEdit *>())
+        field->installEventFilter(this);
+
+    theApp()->initFields(QStringLiteral("A"));
+}
+
 void Window1::Event_DropObject(const QList<QUrl> &items)
 {
-    Q_UNUSED(items);
+    App *app = theApp();
+    if (app->isProcessing)
+        return;
+    // A drop changes the lists: during a preview it stops the preview and then runs.
+    const QPointer<Window1> self(this);
+    if (!app->guard().enterChange([self, items] {
+            if (self)
+                self->Event_DropObject(items);
+        }))
+        return;
+    if (app->cleanList)
+        app->initFields(QStringLiteral("A"));
+
+    QString refusal;
+    for (const QUrl &item : items) {
+        if (!item.isLocalFile())
+            continue; // not a file-system item
+        // A folder's URL may end with "/": the clean path names the folder itself.
+        const QFileInfo file(QDir::cleanPath(item.toLocalFile()));
+        QString name = file.fileName();
+        if (name.isEmpty())
+            name = file.filePath(); // the root folder has no name but its path, "/"
+        if (TextOps::InStr(1, name, QStringLiteral("/")) > 0) {
+            refusal = QStringLiteral("Some files are not accepted because of a / in the name.");
+            continue;
+        }
+        app->theFiles.append(FileEntry::make(QDir::toNativeSeparators(file.filePath()), name));
+        app->theFilesNew.append(name);
+    }
+    ShowFileList(QStringLiteral("S"));
+    Vornalix();
+    if (!refusal.isEmpty())
+        app->showMessage(refusal);
 }
-void Window1::Event_Resizing() {}
+
+void Window1::Event_Resizing()
+{
+    const qint64 half = TextOps::ToWhole(width() / 2.0);
+    const int listWidth = static_cast<int>(half - 28);
+    const int rightLeft = static_cast<int>(half + 8);
+    setDesignedGeometry(m_FileList,
+                        QRect(m_FileList->x(), m_FileList->y(), listWidth, m_FileList->height()));
+    setDesignedGeometry(m_FileListNew,
+                        QRect(rightLeft, m_FileListNew->y(), listWidth, m_FileListNew->height()));
+    setDesignedGeometry(
+        m_LabelNew, QRect(rightLeft, m_LabelNew->y(), m_LabelNew->width(), m_LabelNew->height()));
+}
+
+void Window1::setDesignedGeometry(QWidget *control, const QRect &rect)
+{
+    // Only the left edge and the width are ours; the anchors keep the top and the height. The
+    // layout keeps both values when it runs again and works on from them at the next size.
+    if (control->x() != rect.left())
+        AnchorLayout::setControlLeft(control, rect.left());
+    if (control->width() != rect.width())
+        AnchorLayout::setControlWidth(control, rect.width());
+}
+
+void Window1::Event_Close()
+{
+    theApp()->Preferences(QStringLiteral("S"));
+    QCoreApplication::quit();
+}
 
 void Window1::closeEvent(QCloseEvent *event)
 {
     QMainWindow::closeEvent(event);
+    if (!event->isAccepted())
+        return;
+    // A preview or a rename run that lets events run still works with this window: it is
+    // deleted once they have returned (a preview stops at once, a run handles its files to the
+    // end), not while they are in the middle of a file.
+    ListGuard &guard = theApp()->guard();
+    if (guard.work() != ListGuard::Work::Idle && testAttribute(Qt::WA_DeleteOnClose)) {
+        setAttribute(Qt::WA_DeleteOnClose, false);
+        const QPointer<Window1> self(this);
+        const auto deleteWindow = [self] {
+            if (self)
+                self->deleteLater();
+        };
+        if (guard.enterChange(deleteWindow))
+            deleteWindow();
+    }
+    Event_Close();
 }
+
 void Window1::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
+    Event_Resizing();
 }
+
 void Window1::dragEnterEvent(QDragEnterEvent *event)
 {
-    QMainWindow::dragEnterEvent(event);
+    if (acceptDrops() && carriesFiles(event->mimeData(), m_acceptedDropType))
+        acceptAsReference(event);
+    else
+        event->ignore();
 }
+
 void Window1::dragMoveEvent(QDragMoveEvent *event)
 {
-    QMainWindow::dragMoveEvent(event);
+    if (acceptDrops() && carriesFiles(event->mimeData(), m_acceptedDropType))
+        acceptAsReference(event);
+    else
+        event->ignore();
 }
+
 void Window1::dropEvent(QDropEvent *event)
 {
-    QMainWindow::dropEvent(event);
+    if (!acceptDrops() || !carriesFiles(event->mimeData(), m_acceptedDropType)) {
+        event->ignore();
+        return;
+    }
+    acceptAsReference(event);
+    Event_DropObject(event->mimeData()->urls());
 }
+
 bool Window1::eventFilter(QObject *watched, QEvent *event)
 {
+    // File drops on a rule field belong to the window, not to the field's text.
+    if (qobject_cast<QLineEdit *>(watched) && acceptDrops()) {
+        switch (event->type()) {
+        case QEvent::DragEnter:
+        case QEvent::DragMove: {
+            auto *drag = static_cast<QDragMoveEvent *>(event);
+            if (carriesFiles(drag->mimeData(), m_acceptedDropType)) {
+                acceptAsReference(drag);
+                return true;
+            }
+            break;
+        }
+        case QEvent::Drop: {
+            auto *drop = static_cast<QDropEvent *>(event);
+            if (carriesFiles(drop->mimeData(), m_acceptedDropType)) {
+                acceptAsReference(drop);
+                Event_DropObject(drop->mimeData()->urls());
+                return true;
+            }
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    if (dispatchControlEvent(watched, event))
+        return true;
     return QMainWindow::eventFilter(watched, event);
 }

@@ -1,0 +1,132 @@
+#pragma once
+
+#include "app/App.h"
+#include "rename/ListGuard.h"
+#include "ui/dialogs/Message.h"
+#include "ui/main/FileListBox.h"
+#include "ui/main/Window1.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QDropEvent>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QTimer>
+#include <QUrl>
+
+// Helpers for tests that drive the main window the way a user does.
+namespace WindowTest {
+
+inline QStringList rows(const FileListBox *list)
+{
+    QStringList texts;
+    for (int row = 0; row < list->rowCount(); ++row)
+        texts.append(list->cell(row, 0));
+    return texts;
+}
+
+// Creates empty files of these names in the folder and gives their URLs, in the same order.
+inline QList<QUrl> makeFiles(const QString &folder, const QStringList &names)
+{
+    QList<QUrl> urls;
+    for (const QString &name : names) {
+        const QString path = QDir(folder).filePath(name);
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly))
+            return {};
+        urls.append(QUrl::fromLocalFile(path));
+    }
+    return urls;
+}
+
+// Drags the data onto a widget as the platform delivers a drag: the enter goes to the widget
+// under the pointer and on to the first of its ancestors that takes drops, which then gets the
+// move and the drop. False when the drag or the drop is refused.
+inline bool drag(QWidget *target, const QMimeData *mime)
+{
+    const QPoint pos = target->rect().center();
+    const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction | Qt::LinkAction;
+    QDragEnterEvent enter(pos, actions, mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    if (!enter.isAccepted())
+        return false;
+    QDragMoveEvent move(pos, actions, mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &move);
+    QDropEvent drop(QPointF(pos), actions, mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+    return move.isAccepted() && drop.isAccepted();
+}
+
+inline bool dropUrls(QWidget *target, const QList<QUrl> &urls)
+{
+    QMimeData mime;
+    mime.setUrls(urls);
+    return drag(target, &mime);
+}
+
+// The message dialog while it is shown, else null.
+inline Message *shownMessage()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        auto *message = qobject_cast<Message *>(widget);
+        if (message && message->isVisible() && !message->isClosed())
+            return message;
+    }
+    return nullptr;
+}
+
+inline void closeMessages()
+{
+    while (Message *message = shownMessage())
+        message->close();
+}
+
+// Empty lists, no run in progress, no message, and the rule fields and check boxes as designed
+// but for a prefix, so that a preview is easy to tell from the current names.
+inline void resetWindow(Window1 *window, const QString &prefix = QString())
+{
+    closeMessages();
+    App *app = theApp();
+    app->isProcessing = false;
+    app->initFields(QStringLiteral("A"));
+    for (QLineEdit *field : {window->TFRemove1(), window->TFRemove2(), window->TFMove(),
+                             window->TFReplace1(), window->TFReplace2(), window->TFAppend(),
+                             window->TFAddSeqStart(), window->TFAddSeqIncr()})
+        field->clear();
+    window->TFPrepend()->setText(prefix);
+    window->TFAddSeqMask()->setText(QStringLiteral("_###"));
+    window->TFAddSeqPos()->setText(QStringLiteral("999"));
+    for (QCheckBox *box : {window->cbIgnoreExt(), window->cbReplaceAll(), window->cbUseRegex()})
+        box->setChecked(false);
+}
+
+// Counts, while it lives, every moment (each time events run) outside a name preview at which
+// theFiles and theFilesNew are not index-parallel. (A preview rebuilds theFilesNew from empty;
+// every command that works on the lists waits for it to stop.)
+class ParallelWatch {
+public:
+    ParallelWatch()
+    {
+        m_timer.setInterval(0);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            if (theApp()->guard().work() == ListGuard::Work::Preview)
+                return;
+            ++m_looks;
+            if (theApp()->theFiles.size() != theApp()->theFilesNew.size())
+                ++m_faults;
+        });
+        m_timer.start();
+    }
+    int faults() const { return m_faults; }
+    int looks() const { return m_looks; }
+
+private:
+    QTimer m_timer;
+    int m_faults = 0;
+    int m_looks = 0;
+};
+
+} // namespace WindowTest
