@@ -1,10 +1,13 @@
 #include "app/PictureSet.h"
 
+#include "app/PictureEngine.h"
+
+#include <QBuffer>
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QImageReader>
-#include <QPixmap>
 
 #include <utility>
 
@@ -31,25 +34,35 @@ QIcon PictureSet::picture()
     return m_picture;
 }
 
+// Every file is read once, here; its header tells whether it is a picture and its size. The
+// pixels are decoded when a display first needs that scale factor (see PictureEngine).
 QIcon PictureSet::load() const
 {
     static const char *const suffixes[] = {".png", "@2x.png", "@3x.png"};
     const QString base = folder() + QLatin1Char('/') + m_name;
-    QIcon icon;
+    QList<PictureEngine::File> files;
     for (int scale = 1; scale <= 3; ++scale) {
         const QString path = base + QLatin1String(suffixes[scale - 1]);
         if (!QFileInfo(path).isFile())
             continue;
         ++readCounts()[m_name];
-        QImageReader reader(path, "png");
-        const QImage image = reader.read();
-        if (image.isNull())
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
             continue;
-        QPixmap pixmap = QPixmap::fromImage(image);
-        pixmap.setDevicePixelRatio(scale);
-        icon.addPixmap(pixmap);
+        PictureEngine::File picture;
+        picture.data = file.readAll();
+        picture.scale = scale;
+        QBuffer buffer(&picture.data);
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader reader(&buffer, "png");
+        picture.size = reader.canRead() ? reader.size() : QSize();
+        buffer.close();
+        if (picture.size.isValid() && !picture.size.isEmpty())
+            files.append(picture);
     }
-    return icon;
+    if (files.isEmpty())
+        return QIcon();
+    return QIcon(new PictureEngine(files));
 }
 
 QString PictureSet::folder()

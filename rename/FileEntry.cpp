@@ -14,9 +14,13 @@ bool pathEndsWithName(QStringView path, QStringView name)
 
 } // namespace
 
+// Built at its exact size: the lists hold one entry per file for as long as the file is listed.
 QString FileEntry::make(const QString &path, const QString &name)
 {
-    return path + Separator + name;
+    QString entry;
+    entry.reserve(path.size() + Separator.size() + name.size());
+    entry.append(path).append(Separator).append(name);
+    return entry;
 }
 
 FileEntry FileEntry::parse(const QString &entry)

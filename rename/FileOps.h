@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 // File-system operations of the rename engine, on native paths (Linux). A path is addressed only
@@ -41,5 +42,12 @@ RenameResult renameInFolder(const QString &folder, const QString &name, const QS
 
 // The reason a new name cannot be one plain file name, or "" when it can.
 QString plainNameProblem(const QString &newName);
+
+// The same, giving the name's bytes in the file system's encoding when it is one plain name.
+QString plainName(const QString &name, QByteArray *bytes);
+
+// The bytes of a text in the file system's encoding; false when they would not name exactly
+// this text (a NUL would cut the name short, an unpaired surrogate has no bytes of its own).
+bool nativeName(const QString &text, QByteArray *bytes);
 
 } // namespace FileOps

@@ -3,6 +3,7 @@
 #include "app/core/TextOps.h"
 #include "rename/FileEntry.h"
 #include "rename/FileOps.h"
+#include "rename/OpenFolder.h"
 
 namespace RenameStep {
 
@@ -20,6 +21,38 @@ Result make(Outcome outcome, const QString &line, const QString &nameAfter = QSt
     return {outcome, line, nameAfter};
 }
 
+// The item tests of one entry, in its folder held open when that could be done; a name that is
+// not one plain name in the folder (empty, or holding "/") is looked up by its whole path.
+class FolderItems {
+public:
+    FolderItems(const QString &folder, OpenFolder &held)
+        : m_folder(folder), m_held(held), m_open(held.hold(folder))
+    {}
+    bool exists(const QString &name) const
+    {
+        return inFolder(name) ? m_held.exists(name) : FileOps::exists(m_folder + name);
+    }
+    bool occupied(const QString &name) const
+    {
+        return inFolder(name) ? m_held.occupied(name) : FileOps::occupied(m_folder + name);
+    }
+    FileOps::RenameResult rename(const QString &name, const QString &newName) const
+    {
+        return m_open ? m_held.rename(name, newName)
+                      : FileOps::renameInFolder(m_folder, name, newName);
+    }
+
+private:
+    bool inFolder(const QString &name) const
+    {
+        return m_open && !name.isEmpty() && !name.contains(u'/');
+    }
+
+    const QString &m_folder;
+    OpenFolder &m_held;
+    bool m_open;
+};
+
 } // namespace
 
 bool listedFileExists(const QString &path)
@@ -29,15 +62,34 @@ bool listedFileExists(const QString &path)
     return FileOps::exists(path);
 }
 
+bool listedFileExists(const FileEntry &entry, OpenFolder &folder)
+{
+    const QString path = entry.folder();
+    if (path.isEmpty() || entry.path.contains(QChar::ReplacementCharacter))
+        return listedFileExists(entry.path);
+    return FolderItems(path, folder).exists(entry.name);
+}
+
 Result apply(const QString &entry, const QString &newName, const Texts &texts)
+{
+    OpenFolder folder;
+    return apply(entry, newName, texts, folder);
+}
+
+Result apply(const QString &entry, const QString &newName, const Texts &texts, OpenFolder &held)
 {
     const FileEntry file = FileEntry::parse(entry);
     const QString folder = file.folder();
 
     // Only the entry's own file is ever addressed: its path must end with its folder's
     // separator and its name, so that folder + name is that file and nothing else.
-    const bool ownFile = !file.name.isEmpty() && file.path.endsWith(QLatin1Char('/') + file.name);
-    if (!ownFile || !listedFileExists(folder + file.name))
+    const qsizetype nameAt = file.path.size() - file.name.size();
+    const bool ownFile = !file.name.isEmpty() && nameAt > 0 && file.path.endsWith(file.name) &&
+                         file.path.at(nameAt - 1) == u'/';
+    if (!ownFile || file.path.contains(QChar::ReplacementCharacter))
+        return make(Outcome::NotFound, Marker + texts.notFound + quoted(file.name));
+    const FolderItems items(folder, held);
+    if (!items.exists(file.name))
         return make(Outcome::NotFound, Marker + texts.notFound + quoted(file.name));
 
     if (TextOps::Compare(file.name, newName, true) == 0)
@@ -45,7 +97,10 @@ Result apply(const QString &entry, const QString &newName, const Texts &texts)
 
     // A new name that cannot be one file name in this folder ("/" in it, ".", "..", too long)
     // is refused with its reason; the empty name meets the folder itself below.
-    const QString target = TextOps::ReplaceAll(newName, QStringLiteral(":"), QStringLiteral("-"));
+    const QString target =
+        newName.contains(u':')
+            ? TextOps::ReplaceAll(newName, QStringLiteral(":"), QStringLiteral("-"))
+            : newName;
     if (!newName.isEmpty()) {
         const QString problem = FileOps::plainNameProblem(target);
         if (!problem.isEmpty())
@@ -54,23 +109,25 @@ Result apply(const QString &entry, const QString &newName, const Texts &texts)
 
     // An item of the new name that is not the file itself: a dangling symbolic link counts too,
     // since a rename onto it would take its place.
-    if (FileOps::occupied(folder + newName) && !TextOps::Equals(file.name, newName))
+    if (items.occupied(newName) && !TextOps::Equals(file.name, newName))
         return make(Outcome::FileExists, Marker + texts.fileExists + quoted(newName));
 
-    const FileOps::RenameResult renamed = FileOps::renameInFolder(folder, file.name, target);
+    const FileOps::RenameResult renamed = items.rename(file.name, target);
     if (renamed.ok) {
         const QString after = renamed.nameAfter.isEmpty() ? target : renamed.nameAfter;
-        return make(Outcome::Renamed,
-                    Marker + texts.renamed + QStringLiteral(" : '") + file.name +
-                        QStringLiteral("' ") + texts.renameTo + QStringLiteral(" '") + after +
-                        QLatin1Char('\''),
-                    after);
+        QString line;
+        line.reserve(Marker.size() + texts.renamed.size() + file.name.size() +
+                     texts.renameTo.size() + after.size() + 9);
+        line.append(Marker).append(texts.renamed).append(QLatin1String(" : '")).append(file.name);
+        line.append(QLatin1String("' ")).append(texts.renameTo).append(QLatin1String(" '"));
+        line.append(after).append(u'\'');
+        return make(Outcome::Renamed, line, after);
     }
 
     // The new name was taken after all: by the name with "-" in place of ":", by a name that
     // differs only in letter case, or by an item that appeared since the test above.
-    if (FileOps::occupied(folder + target) && TextOps::Compare(file.name, target, true) != 0 &&
-        FileOps::exists(folder + file.name))
+    if (items.occupied(target) && TextOps::Compare(file.name, target, true) != 0 &&
+        items.exists(file.name))
         return make(Outcome::FileExists, Marker + texts.fileExists + quoted(newName));
 
     const QString reason = renamed.error.isEmpty() ? QStringLiteral("Not renamed") : renamed.error;

@@ -2,6 +2,9 @@
 
 #include <QString>
 
+class OpenFolder;
+struct FileEntry;
+
 // One entry of the rename run: decides the entry's outcome, renames its file when the outcome is
 // "renamed", and gives the entry's report line. Works on the file system only; the run itself
 // (lists, window, progress note) lives with the application object.
@@ -34,9 +37,15 @@ struct Result {
 // target). A path that holds U+FFFD came from a name that is not valid UTF-8 on disk: it cannot
 // be addressed by its text without the risk of meeting another file, so it counts as missing.
 bool listedFileExists(const QString &path);
+// The same for a parsed entry, looked up in its folder held open in `folder` (a folder already
+// held there under the entry's folder path is used as it is, any other is replaced).
+bool listedFileExists(const FileEntry &entry, OpenFolder &folder);
 
 // The outcome of one entry ("path~~~name") whose previewed new name is newName. Renames the file
 // within its folder when nothing speaks against it; never replaces another item.
 Result apply(const QString &entry, const QString &newName, const Texts &texts);
+// The same, with the entry's folder held open in `folder` for the entries that follow: a folder
+// already held there under the entry's folder path is used as it is, any other is replaced.
+Result apply(const QString &entry, const QString &newName, const Texts &texts, OpenFolder &folder);
 
 } // namespace RenameStep

@@ -4,6 +4,7 @@
 #include "rename/FileEntry.h"
 #include "rename/ListGuard.h"
 #include "rename/NameRules.h"
+#include "rename/OpenFolder.h"
 #include "rename/RenameStep.h"
 #include "rename/gui/WindowRuleValues.h"
 #include "ui/main/FileListBox.h"
@@ -38,6 +39,8 @@ bool Window1::previewPass()
     // The new names from before: a stopped preview leaves these in place of the ones it could
     // not compute.
     const QStringList previous = app->theFilesNew;
+    // Consecutive entries of one folder share its open handle.
+    OpenFolder folder;
 
     for (;;) {
         app->theFilesNew.clear();
@@ -54,7 +57,7 @@ bool Window1::previewPass()
             const FileEntry entry = FileEntry::parse(app->theFiles.at(i));
             app->theFilesNew.append(QString());
 
-            if (RenameStep::listedFileExists(entry.path)) {
+            if (RenameStep::listedFileExists(entry, folder)) {
                 QString result;
                 try {
                     result = NameRules::applyAll(entry.name, values, running, lastIndex);

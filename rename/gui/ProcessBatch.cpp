@@ -4,6 +4,7 @@
 #include "app/core/TextOps.h"
 #include "rename/FileEntry.h"
 #include "rename/ListGuard.h"
+#include "rename/OpenFolder.h"
 #include "rename/RenameStep.h"
 #include "ui/dialogs/Message.h"
 #include "ui/main/FileListBox.h"
@@ -45,19 +46,21 @@ void App::processBatch()
 
     const RenameStep::Texts texts{ltRenamed(), ltRenameTo(), ltFileExists(), ltNotChanged(),
                                   ltNotFound()};
+    // Consecutive entries of one folder share its open handle, closed when the run ends.
+    OpenFolder folder;
     qint64 count = 0;
     bool handled = false;
     for (qsizetype j = 0; j <= theFiles.size() - 1; ++j) {
         if (j >= theFileNames.size())
             break; // the report always covers every entry; never read past its end
-        if (TextOps::Equals(TextOps::Left(theFileNames.at(j), 3), QStringLiteral("-->")))
+        if (theFileNames.at(j).startsWith(QLatin1String("-->")))
             continue; // handled by an earlier run
         handled = true;
 
         while (theFilesNew.size() <= j)
             theFilesNew.append(QString());
         const RenameStep::Result result =
-            RenameStep::apply(theFiles.at(j), theFilesNew.at(j), texts);
+            RenameStep::apply(theFiles.at(j), theFilesNew.at(j), texts, folder);
         if (result.outcome == RenameStep::Outcome::Renamed) {
             theFilesNew[j] = result.nameAfter;
             ++count;
@@ -82,6 +85,7 @@ void App::processBatch()
         QCoreApplication::processEvents(QEventLoop::AllEvents, 40);
     }
 
+    folder.release();
     if (note)
         note->close();
     const QString word = theFiles.size() == 1 ? ltFile() : ltFiles();

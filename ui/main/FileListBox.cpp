@@ -420,9 +420,8 @@ void FileListBox::drawRow(QPainter *painter, const QStyleOptionViewItem &option,
     const QColor line = QColor::fromRgbF(base.redF() * 0.85f + text.redF() * 0.15f,
                                          base.greenF() * 0.85f + text.greenF() * 0.15f,
                                          base.blueF() * 0.85f + text.blueF() * 0.15f);
-    const int y = option.rect.bottom();
-    painter->save();
-    painter->setPen(line);
-    painter->drawLine(0, y, std::max(viewport()->width(), option.rect.right()), y);
-    painter->restore();
+    // One pixel high from x = 0 to the far end, both included: the line as a one-pixel pen
+    // draws it, filled directly.
+    const int right = std::max(viewport()->width(), option.rect.right());
+    painter->fillRect(QRect(0, option.rect.bottom(), right + 1, 1), line);
 }

@@ -1,5 +1,14 @@
 #include "ui/main/FileListDelegate.h"
 
+#include <QApplication>
+#include <QPainter>
+#include <QStyle>
+#include <QTextLayout>
+#include <QTextOption>
+#include <QWidget>
+
+#include <cstring>
+
 namespace {
 
 constexpr char16_t NewlineSymbol = 0x2424;     // SYMBOL FOR NEWLINE
@@ -21,6 +30,14 @@ char16_t symbolFor(char16_t c)
     return 0;
 }
 
+// Styles whose item drawing is the common one: the item panel, then the text laid out on one
+// line, vertically centred in the cell within a margin of the focus frame on either side.
+bool drawsItemsTheCommonWay(const QStyle *style)
+{
+    const char *name = style->metaObject()->className();
+    return std::strcmp(name, "QFusionStyle") == 0 || std::strcmp(name, "QWindowsStyle") == 0;
+}
+
 } // namespace
 
 FileListDelegate::FileListDelegate(int rowHeight, QObject *parent)
@@ -35,6 +52,65 @@ QString FileListDelegate::plainLine(const QString &text)
             line[i] = QChar(symbol);
     }
     return line;
+}
+
+void FileListDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
+                             const QModelIndex &index) const
+{
+    QStyleOptionViewItem opt = option;
+    initStyleOption(&opt, index);
+    if (paintPlainRow(painter, opt))
+        return;
+    const QWidget *widget = opt.widget;
+    QStyle *style = widget ? widget->style() : QApplication::style();
+    style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
+}
+
+// The style lays a row's text out once to measure it, once to elide it and once to draw it; a
+// plain row that fits needs one layout. Returns false, having drawn nothing, for any row that is
+// not such a row.
+bool FileListDelegate::paintPlainRow(QPainter *painter, const QStyleOptionViewItem &option) const
+{
+    const QWidget *widget = option.widget;
+    const QStyle *style = widget ? widget->style() : QApplication::style();
+    constexpr QStyle::State Special =
+        QStyle::State_Selected | QStyle::State_HasFocus | QStyle::State_Editing;
+    if ((option.state & Special) || option.features != QStyleOptionViewItem::HasDisplay ||
+        option.text.isEmpty() || !drawsItemsTheCommonWay(style))
+        return false;
+
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+    const QRect textRect = option.rect.adjusted(margin, 0, -margin, 0);
+    QTextOption textOption;
+    textOption.setWrapMode(QTextOption::ManualWrap);
+    textOption.setTextDirection(option.direction);
+    textOption.setAlignment(QStyle::visualAlignment(option.direction, option.displayAlignment));
+    QTextLayout layout(option.text, option.font);
+    layout.setTextOption(textOption);
+    layout.setCacheEnabled(true); // drawn from the glyphs of this layout, not shaped again
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(textRect.width());
+    line.setPosition(QPointF(0, 0));
+    const bool oneLine = !layout.createLine().isValid();
+    layout.endLayout();
+    if (!oneLine || line.naturalTextWidth() > textRect.width())
+        return false; // to be elided
+
+    QPalette::ColorGroup group =
+        option.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
+    if (group == QPalette::Normal && !(option.state & QStyle::State_Active))
+        group = QPalette::Inactive;
+    const QRect layoutRect = QStyle::alignedRect(Qt::LayoutDirectionAuto, option.displayAlignment,
+                                                 layout.boundingRect().size().toSize(), textRect);
+
+    painter->save();
+    painter->setClipRect(option.rect);
+    style->drawPrimitive(QStyle::PE_PanelItemViewItem, &option, painter, widget);
+    painter->setPen(option.palette.color(group, QPalette::Text));
+    layout.draw(painter, QPointF(textRect.x(), layoutRect.top()));
+    painter->restore();
+    return true;
 }
 
 QString FileListDelegate::displayText(const QVariant &value, const QLocale &) const

@@ -6,12 +6,19 @@
 // typed; characters that would break the line or reorder it (line breaks, other control
 // characters, bidirectional overrides and isolates) are shown as visible symbols instead, so
 // that a name always reads as what it is.
+//
+// Long lists repaint many rows per frame while a preview or a rename run scrolls along, so a
+// row of plain text that fits its cell is drawn with one text layout, exactly as the built-in
+// styles draw it; everything else (a selected or current row, a text that must be elided, any
+// other style) is drawn by the style itself.
 class FileListDelegate : public QStyledItemDelegate {
     Q_OBJECT
 
 public:
     explicit FileListDelegate(int rowHeight, QObject *parent = nullptr);
 
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override;
     QString displayText(const QVariant &value, const QLocale &locale) const override;
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 
@@ -19,5 +26,7 @@ public:
     static QString plainLine(const QString &text);
 
 private:
+    bool paintPlainRow(QPainter *painter, const QStyleOptionViewItem &option) const;
+
     int m_rowHeight;
 };

@@ -46,11 +46,15 @@ void Window1::ShowFileList(const QString &mode)
         NaturalOrder::sortEntries(app->theFiles, fresh);
     }
 
+    // A new name that still equals the current name (as after adding files) is shared with the
+    // list rather than held twice.
+    const QStringList &fresh = app->theFilesNew;
     QStringList names;
     names.reserve(app->theFiles.size());
     qint64 longest = 0;
-    for (const QString &entry : std::as_const(app->theFiles)) {
-        names.append(FileEntry::parse(entry).name);
+    for (qsizetype i = 0; i < app->theFiles.size(); ++i) {
+        const QString name = FileEntry::parse(app->theFiles.at(i)).name;
+        names.append(i < fresh.size() && fresh.at(i) == name ? fresh.at(i) : name);
         longest = qMax(longest, TextOps::Len(names.constLast()));
     }
     left->setRows(names);

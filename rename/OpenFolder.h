@@ -1,0 +1,45 @@
+#pragma once
+
+#include "rename/FileOps.h"
+
+#include <QByteArray>
+#include <QString>
+
+// A folder held open while the items in it are tested and renamed one after another: every
+// operation looks its names up in that same folder, without walking the folder's path again.
+// The run keeps one across consecutive entries of one folder, so that an entry costs the
+// lookups of its own names and the rename, nothing more.
+//
+// The folder is the one found at its path when it was opened: should the path come to name
+// another folder later, the operations still work in the folder that was opened.
+class OpenFolder {
+public:
+    OpenFolder() = default;
+    ~OpenFolder();
+    OpenFolder(const OpenFolder &) = delete;
+    OpenFolder &operator=(const OpenFolder &) = delete;
+
+    // Holds the folder at `path` (absolute, with its trailing separator) open; a folder already
+    // held under the same path is kept. False, with nothing held, when the path cannot be
+    // written in the file system's encoding or the folder cannot be opened.
+    bool hold(const QString &path);
+    void release();
+    bool isHeld() const { return m_fd >= 0; }
+    const QString &path() const { return m_path; }
+
+    // Whether an item of this name exists in the folder, a symbolic link counting by its
+    // target, as FileOps::exists(path() + name). The name is not empty and holds no "/".
+    bool exists(const QString &name) const;
+    // Whether anything at all has this name in the folder, a symbolic link even when its target
+    // is gone, as FileOps::occupied(path() + name). The name is not empty and holds no "/".
+    bool occupied(const QString &name) const;
+    // Renames the item `name` in the folder to `newName`, exactly as FileOps::renameInFolder
+    // does with path() as the folder.
+    FileOps::RenameResult rename(const QString &name, const QString &newName) const;
+
+private:
+    bool statName(const QString &name, int flags) const;
+
+    int m_fd = -1;
+    QString m_path;
+};

@@ -1,0 +1,90 @@
+#include "app/App.h"
+#include "support/TestSupport.h"
+#include "ui/main/FileListBox.h"
+#include "ui/main/FileListDelegate.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QStyle>
+#include <QStyleFactory>
+
+#include <memory>
+
+namespace {
+
+// The rows as the style itself draws them, with the list's own texts.
+class StyleDrawnRows : public FileListDelegate {
+public:
+    using FileListDelegate::FileListDelegate;
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::paint(painter, option, index);
+    }
+};
+
+} // namespace
+
+class FileListDelegateTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    // Every row looks exactly as the style draws it: plain names of any script, texts that must
+    // be elided, texts with control characters, the selected row, empty rows, in an active and in
+    // a disabled list, and in each built-in style.
+    void rowsLookAsTheStyleDrawsThem_data()
+    {
+        QTest::addColumn<QString>("styleName");
+        QTest::addColumn<bool>("enabled");
+        for (const QString &name : {QStringLiteral("Fusion"), QStringLiteral("Windows")}) {
+            QTest::addRow("%s", qPrintable(name)) << name << true;
+            QTest::addRow("%s disabled", qPrintable(name)) << name << false;
+        }
+    }
+
+    void rowsLookAsTheStyleDrawsThem()
+    {
+        QFETCH(QString, styleName);
+        QFETCH(bool, enabled);
+        const std::unique_ptr<QStyle> style(QStyleFactory::create(styleName));
+        QVERIFY(style);
+
+        QWidget window;
+        window.resize(320, 330);
+        auto *list = new FileListBox(&window);
+        list->setGeometry(0, 0, 320, 330);
+        list->setStyle(style.get());
+        list->setEnabled(enabled);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        const QString longName = QStringLiteral("a very long file name ").repeated(8) + ".txt";
+        list->setRows({QStringLiteral("photo1.jpg"), QStringLiteral("IMG_photo12_00012.jpg"),
+                       QStringLiteral("--> renamed : 'a.txt' to 'b.txt'"),
+                       QStringLiteral("Änderung – naïve café.txt"),
+                       QString::fromUtf8("\xd7\xa9\xd7\x9c\xd7\x95\xd7\x9d.txt"),
+                       QString::fromUtf8("\xd8\xb5\xd9\x88\xd8\xb1\xd8\xa9 1.png"),
+                       QString::fromUtf8("\xe5\x86\x99\xe7\x9c\x9f \xf0\x9f\x98\x80.jpg"),
+                       QStringLiteral("<b>x</b> & y"), QStringLiteral("two\nlines\tand tab"),
+                       longName, QString(), QStringLiteral("last.txt")},
+                      14);
+        list->setSelectedRow(2);
+        list->syncNow();
+
+        const QImage ours = list->viewport()->grab().toImage();
+        auto *reference = new StyleDrawnRows(FileListBox::RowHeight, list);
+        list->setItemDelegate(reference);
+        const QImage theirs = list->viewport()->grab().toImage();
+
+        QCOMPARE(ours.size(), theirs.size());
+        for (int row = 0; row < 14; ++row) {
+            const QRect cell = list->visualRect(list->model()->index(row, 0));
+            QVERIFY2(ours.copy(cell) == theirs.copy(cell),
+                     qPrintable(QStringLiteral("row %1 differs").arg(row)));
+        }
+        QVERIFY(ours == theirs);
+    }
+};
+
+VNX_GUI_TEST_MAIN(FileListDelegateTest)
+#include "test_filelistdelegate.moc"
