@@ -1,0 +1,231 @@
+// Failures through the real window and the real rename run: files that change between the
+// preview and the run, target names taken by symbolic links, and renames that the system refuses
+// even to root. The run always ends normally, each report line says what happened, and no file
+// is lost or overwritten.
+
+#include "app/App.h"
+#include "gui/UserDriver.h"
+#include "rename/FileEntry.h"
+#include "support/TestSupport.h"
+
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstring>
+#include <memory>
+
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+
+using namespace UserDriver;
+
+namespace {
+
+// Sets or clears the immutable flag of a file or folder; "" on success, else the reason.
+QString setImmutable(const QByteArray &path, bool on)
+{
+    const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW);
+    if (fd < 0)
+        return QString::fromLocal8Bit(std::strerror(errno));
+    int flags = 0;
+    QString problem;
+    if (::ioctl(fd, FS_IOC_GETFLAGS, &flags) != 0) {
+        problem = QString::fromLocal8Bit(std::strerror(errno));
+    } else {
+        flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+        if (::ioctl(fd, FS_IOC_SETFLAGS, &flags) != 0)
+            problem = QString::fromLocal8Bit(std::strerror(errno));
+    }
+    ::close(fd);
+    return problem;
+}
+
+} // namespace
+
+class HostileFailuresTest : public QObject {
+    Q_OBJECT
+
+private:
+    Window1 *window = nullptr;
+    FileListBox *left = nullptr;
+    std::unique_ptr<QTemporaryDir> dir;
+    QByteArrayList lockedItems; // items whose flag cleanup() must clear
+
+    QByteArray root() const { return QFile::encodeName(dir->path()); }
+    QByteArray at(const QByteArray &relative) const { return root() + '/' + relative; }
+
+    // Drops the items, prepends "x" to every name with Return in the field, then lets the
+    // caller change the disk before Process is pressed.
+    template <typename Change>
+    void dropPreviewChangeAndProcess(const QByteArrayList &items, Change change)
+    {
+        QList<QUrl> urls;
+        for (const QByteArray &item : items)
+            urls.append(fileUrl(at(item)));
+        drop(urls);
+        window->TFPrepend()->setText(QStringLiteral("x"));
+        pressReturn(window->TFPrepend());
+        QCOMPARE(theApp()->theFiles.size(), items.size());
+        change();
+        window->Toolbar11()->tbProcess()->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(!theApp()->isProcessing, 30000);
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        window = theWindow1();
+        window->show();
+        left = window->FileList();
+    }
+
+    void init()
+    {
+        dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(dir->isValid());
+        reset();
+    }
+
+    void cleanup()
+    {
+        for (const QByteArray &path : std::as_const(lockedItems))
+            setImmutable(path, false);
+        lockedItems.clear();
+        reset();
+    }
+
+    // What is at the listed path when Process is pressed decides: the run renames whatever is
+    // there (a folder like a file, a link itself and never its target), and never something
+    // that took the new name meanwhile.
+    void changedBetweenPreviewAndRun_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<bool>("renamed");
+
+        const QString renamed = QStringLiteral("--> renamed : 'a.txt' to 'xa.txt'");
+        const QString notFound = QStringLiteral("--> Not found : 'a.txt'");
+        const QString exists =
+            QStringLiteral("--> A file with this name already exists : 'xa.txt'");
+        QTest::newRow("deleted") << "deleted" << notFound << false;
+        QTest::newRow("replaced by a folder") << "folder" << renamed << true;
+        QTest::newRow("replaced by a link") << "link" << renamed << true;
+        QTest::newRow("replaced by a dangling link") << "dangling link" << notFound << false;
+        QTest::newRow("target taken by a file") << "target file" << exists << false;
+        QTest::newRow("target taken by a dangling link")
+            << "target dangling link" << exists << false;
+    }
+
+    void changedBetweenPreviewAndRun()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, line);
+        QFETCH(bool, renamed);
+
+        QVERIFY(::mkdir(at("elsewhere").constData(), 0755) == 0);
+        QVERIFY(createFile(at("elsewhere/target.txt"), "the link's target"));
+        QVERIFY(createFile(at("a.txt"), "contents of a.txt"));
+
+        QMap<QByteArray, QByteArray> expected;
+        dropPreviewChangeAndProcess({"a.txt"}, [&] {
+            QCOMPARE(theApp()->theFilesNew, QStringList{QStringLiteral("xa.txt")});
+            if (change != QLatin1String("target file") &&
+                change != QLatin1String("target dangling link"))
+                QVERIFY(::unlink(at("a.txt").constData()) == 0);
+            if (change == QLatin1String("folder")) {
+                QVERIFY(::mkdir(at("a.txt").constData(), 0755) == 0);
+                QVERIFY(createFile(at("a.txt/inside.txt"), "inside the folder"));
+            } else if (change == QLatin1String("link")) {
+                QVERIFY(::symlink("elsewhere/target.txt", at("a.txt").constData()) == 0);
+            } else if (change == QLatin1String("dangling link")) {
+                QVERIFY(::symlink("gone.txt", at("a.txt").constData()) == 0);
+            } else if (change == QLatin1String("target file")) {
+                QVERIFY(createFile(at("xa.txt"), "someone else's xa.txt"));
+            } else if (change == QLatin1String("target dangling link")) {
+                QVERIFY(::symlink("nowhere.txt", at("xa.txt").constData()) == 0);
+            }
+            expected = picture(dir->path());
+        });
+
+        QCOMPARE(theApp()->theFileNames, QStringList{line});
+        QCOMPARE(rows(left), QStringList{line});
+        checkRunEnded(window, renamed ? 1 : 0);
+        if (renamed)
+            expected = moved(expected, "a.txt", "xa.txt");
+        QCOMPARE(describe(picture(dir->path())), describe(expected));
+    }
+
+    // A dangling link that holds the new name from the start: the preview offers the name, the
+    // run does not write through the link or replace it.
+    void targetIsDanglingLinkFromTheStart()
+    {
+        QVERIFY(createFile(at("a.txt"), "contents of a.txt"));
+        QVERIFY(createFile(at("b.txt"), "contents of b.txt"));
+        QVERIFY(::symlink("missing.txt", at("xa.txt").constData()) == 0);
+        const auto before = picture(dir->path());
+
+        dropPreviewChangeAndProcess({"a.txt", "b.txt"}, [] {});
+
+        const QStringList report{
+            QStringLiteral("--> A file with this name already exists : 'xa.txt'"),
+            QStringLiteral("--> renamed : 'b.txt' to 'xb.txt'"),
+        };
+        QCOMPARE(theApp()->theFileNames, report);
+        checkRunEnded(window, 1);
+        QCOMPARE(describe(picture(dir->path())), describe(moved(before, "b.txt", "xb.txt")));
+        QVERIFY(!QFileInfo::exists(dir->filePath("missing.txt")));
+    }
+
+    // Refusals that root gets too: an immutable file, a file in an immutable folder, an
+    // immutable folder that was dropped. The system's reason is on the report line, the item
+    // stays, and the file in another folder is still renamed.
+    void immutable_data()
+    {
+        QTest::addColumn<QByteArray>("item"); // the listed item, below "box"
+        QTest::addColumn<bool>("folder");
+        QTest::addColumn<QByteArray>("locked"); // what gets the immutable flag
+
+        QTest::newRow("immutable file")
+            << QByteArray("box/a.txt") << false << QByteArray("box/a.txt");
+        QTest::newRow("immutable folder around")
+            << QByteArray("box/a.txt") << false << QByteArray("box");
+        QTest::newRow("immutable folder dropped")
+            << QByteArray("box/photos") << true << QByteArray("box/photos");
+    }
+
+    void immutable()
+    {
+        QFETCH(QByteArray, item);
+        QFETCH(bool, folder);
+        QFETCH(QByteArray, locked);
+
+        QVERIFY(::mkdir(at("box").constData(), 0755) == 0);
+        QVERIFY(::mkdir(at("free").constData(), 0755) == 0);
+        QVERIFY(createFile(at("free/b.txt"), "contents of b.txt"));
+        if (folder) {
+            QVERIFY(::mkdir(at(item).constData(), 0755) == 0);
+            QVERIFY(createFile(at(item + "/inside.txt"), "inside"));
+        } else {
+            QVERIFY(createFile(at(item), "contents of " + item));
+        }
+        const QString problem = setImmutable(at(locked), true);
+        if (!problem.isEmpty())
+            QSKIP(qPrintable(QStringLiteral("no immutable flag here: ") + problem));
+        lockedItems.append(at(locked));
+        const auto before = picture(dir->path());
+
+        dropPreviewChangeAndProcess({item, "free/b.txt"}, [] {});
+
+        const QString name = QFile::decodeName(item.mid(item.lastIndexOf('/') + 1));
+        QStringList report{QStringLiteral("--> Operation not permitted : '%1'").arg(name),
+                           QStringLiteral("--> renamed : 'b.txt' to 'xb.txt'")};
+        QCOMPARE(theApp()->theFileNames, report);
+        QCOMPARE(rows(left), report);
+        checkRunEnded(window, 1);
+        QCOMPARE(describe(picture(dir->path())),
+                 describe(moved(before, "free/b.txt", "free/xb.txt")));
+    }
+};
+
+VNX_GUI_TEST_MAIN(HostileFailuresTest)
+#include "test_hostile_failures.moc"
