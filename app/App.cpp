@@ -9,7 +9,8 @@
 App::App(int &argc, char **argv) : QApplication(argc, argv), m_guard(new ListGuard)
 {
     const QString host = QStringLiteral(VNX_PRODUCT_HOST);
-    versionCheckUrl = QUrl(QStringLiteral("https://%1/downloads/vornalix/files/vnx-version.js").arg(host));
+    versionCheckUrl =
+        QUrl(QStringLiteral("https://%1/downloads/vornalix/files/vnx-version.js").arg(host));
     downloadPageUrl = QUrl(QStringLiteral("https://%1/downloads/vornalix/index.html").arg(host));
     productPageUrl = QUrl(QStringLiteral("https://%1/downloads/vornalix/").arg(host));
     donationPage1Url = QUrl(QStringLiteral(VNX_DONATION_URL_1));

@@ -76,12 +76,12 @@ public:
     QString shortVersion() const { return m_version.shortVersion; }
 
     // --- Settings that are fixed at build time; tests may point them elsewhere -------------
-    QUrl versionCheckUrl;              // the version file on the product web server
-    int versionCheckTimeoutMs = 5000;  // the version request's time-out
-    QUrl downloadPageUrl;              // opened when the user accepts the update prompt
-    QUrl productPageUrl;               // the About window's link
-    QUrl donationPage1Url;             // the lower donation button
-    QUrl donationPage2Url;             // the upper donation button
+    QUrl versionCheckUrl;             // the version file on the product web server
+    int versionCheckTimeoutMs = 5000; // the version request's time-out
+    QUrl downloadPageUrl;             // opened when the user accepts the update prompt
+    QUrl productPageUrl;              // the About window's link
+    QUrl donationPage1Url;            // the lower donation button
+    QUrl donationPage2Url;            // the upper donation button
 
     // The one guard that keeps a second preview or rename run, and the commands that change
     // the lists, from working on the lists while a preview or a run lets events run.

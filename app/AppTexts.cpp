@@ -16,7 +16,8 @@ QString App::ltAbout(const QString &language)
 
 QString App::ltDragFiles(const QString &language)
 {
-    return Localized::lookup("App.ltDragFiles", QStringLiteral("Drag files onto this window..."), language);
+    return Localized::lookup("App.ltDragFiles", QStringLiteral("Drag files onto this window..."),
+                             language);
 }
 
 QString App::ltNumFiles(const QString &language)
@@ -31,7 +32,8 @@ QString App::ltProcessing(const QString &language)
 
 QString App::ltFileExists(const QString &language)
 {
-    return Localized::lookup("App.ltFileExists", QStringLiteral("A file with this name already exists"), language);
+    return Localized::lookup("App.ltFileExists",
+                             QStringLiteral("A file with this name already exists"), language);
 }
 
 QString App::ltNotChanged(const QString &language)
@@ -81,5 +83,8 @@ QString App::ltCancel(const QString &language)
 
 QString App::ltNewVersion(const QString &language)
 {
-    return Localized::lookup("App.ltNewVersion", QStringLiteral("A new version (v%v) is available. Would like to go to the download page?"), language);
+    return Localized::lookup(
+        "App.ltNewVersion",
+        QStringLiteral("A new version (v%v) is available. Would like to go to the download page?"),
+        language);
 }

@@ -30,7 +30,7 @@ using ControlSlot =
 enum class In { Window, Frame };
 
 // One control of the designed layout.
-struct ControlSpec {
+struct ControlDesign {
     const char *name;
     ControlSlot slot;
     In in;                         // parent: the content area, or the frame GroupBox1
@@ -56,23 +56,23 @@ void setTextColour(QWidget *widget, QPalette::ColorRole role, const QColor &colo
 }
 
 // The settings of each kind of control.
-void setUp(QLabel *label, const ControlSpec &spec)
+void setUp(QLabel *label, const ControlDesign &design)
 {
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(false);
     label->setTextInteractionFlags(Qt::NoTextInteraction);
     label->setFocusPolicy(Qt::NoFocus);
-    label->setAlignment(spec.alignment | Qt::AlignVCenter);
-    label->setText(QString::fromUtf8(spec.text));
-    setTextColour(label, QPalette::WindowText, QColor::fromRgb(spec.textColour));
-    if (spec.italic) {
+    label->setAlignment(design.alignment | Qt::AlignVCenter);
+    label->setText(QString::fromUtf8(design.text));
+    setTextColour(label, QPalette::WindowText, QColor::fromRgb(design.textColour));
+    if (design.italic) {
         QFont font = label->font();
         font.setItalic(true);
         label->setFont(font);
     }
 }
 
-void setUp(QLineEdit *field, const ControlSpec &spec)
+void setUp(QLineEdit *field, const ControlDesign &design)
 {
     field->setFrame(true);
     field->setMaxLength(std::numeric_limits<int>::max());
@@ -80,27 +80,27 @@ void setUp(QLineEdit *field, const ControlSpec &spec)
     palette.setColor(QPalette::Base, Qt::white);
     palette.setColor(QPalette::Text, Qt::black);
     field->setPalette(palette);
-    field->setText(QString::fromUtf8(spec.text));
-    if (spec.hint)
-        field->setPlaceholderText(QString::fromUtf8(spec.hint));
+    field->setText(QString::fromUtf8(design.text));
+    if (design.hint)
+        field->setPlaceholderText(QString::fromUtf8(design.hint));
 }
 
-void setUp(QCheckBox *box, const ControlSpec &spec)
+void setUp(QCheckBox *box, const ControlDesign &design)
 {
-    box->setText(QString::fromUtf8(spec.text));
+    box->setText(QString::fromUtf8(design.text));
     box->setChecked(false);
 }
 
-void setUp(QGroupBox *frame, const ControlSpec &)
+void setUp(QGroupBox *frame, const ControlDesign &)
 {
     // No caption; the frame's border groups the rule fields, the window shows through it.
     frame->setTitle(QString());
     frame->setAutoFillBackground(false);
 }
 
-void setUp(FileListBox *, const ControlSpec &) {}
+void setUp(FileListBox *, const ControlDesign &) {}
 
-void setUp(Toolbar1 *toolbar, const ControlSpec &)
+void setUp(Toolbar1 *toolbar, const ControlDesign &)
 {
     // Fixed along the window's top edge, so that the content area below keeps its layout.
     toolbar->setMovable(false);
@@ -141,7 +141,7 @@ void Window1::CreateControls()
     using A = AnchorLayout;
     const A::Anchors LT = A::Left | A::Top;
     // clang-format off
-    static const ControlSpec table[] = {
+    static const ControlDesign table[] = {
         {"ProcInfo", &Window1::m_ProcInfo, In::Window, {147, 409, 448, 20}, A::Left | A::Right | A::Bottom, 4, "", nullptr, nullptr, Qt::AlignHCenter, true, DarkRed},
         {"Toolbar11", &Window1::m_Toolbar11, In::Window, {}, {}, -1, nullptr, nullptr, nullptr, {}, false, Black},
         {"GroupBox1", &Window1::m_GroupBox1, In::Window, {20, 438, 711, 194}, A::Left | A::Bottom, 5, nullptr, nullptr, nullptr, {}, false, Black},
@@ -190,40 +190,40 @@ void Window1::CreateControls()
 
     AnchorLayout *frameLayout = nullptr;
     QPoint frameOrigin;
-    std::vector<std::pair<const ControlSpec *, QWidget *>> built;
+    std::vector<std::pair<const ControlDesign *, QWidget *>> built;
 
-    for (const ControlSpec &spec : table) {
+    for (const ControlDesign &design : table) {
         QWidget *control = std::visit(
             [&](auto member) -> QWidget * {
                 using Control =
                     std::remove_pointer_t<std::remove_reference_t<decltype(this->*member)>>;
                 QWidget *parent =
-                    spec.in == In::Frame ? static_cast<QWidget *>(m_GroupBox1) : content;
+                    design.in == In::Frame ? static_cast<QWidget *>(m_GroupBox1) : content;
                 if constexpr (std::is_same_v<Control, Toolbar1>)
                     parent = this;
                 auto *made = new Control(parent);
-                made->setObjectName(QLatin1String(spec.name));
+                made->setObjectName(QLatin1String(design.name));
                 this->*member = made;
-                setUp(made, spec);
-                if (spec.tooltip)
-                    made->setToolTip(QString::fromUtf8(spec.tooltip));
+                setUp(made, design);
+                if (design.tooltip)
+                    made->setToolTip(QString::fromUtf8(design.tooltip));
                 if constexpr (std::is_same_v<Control, Toolbar1>) {
                     addToolBar(Qt::TopToolBarArea, made);
                 } else {
-                    if (spec.in == In::Frame)
-                        frameLayout->addControl(made, spec.rect.translated(-frameOrigin),
-                                                spec.anchors);
+                    if (design.in == In::Frame)
+                        frameLayout->addControl(made, design.rect.translated(-frameOrigin),
+                                                design.anchors);
                     else
-                        contentLayout->addControl(made, spec.rect, spec.anchors);
+                        contentLayout->addControl(made, design.rect, design.anchors);
                 }
                 if constexpr (std::is_same_v<Control, QGroupBox>) {
-                    frameOrigin = spec.rect.topLeft();
-                    frameLayout = new AnchorLayout(made, spec.rect.size(), spec.rect.size());
+                    frameOrigin = design.rect.topLeft();
+                    frameLayout = new AnchorLayout(made, design.rect.size(), design.rect.size());
                 }
                 return made;
             },
-            spec.slot);
-        built.emplace_back(&spec, control);
+            design.slot);
+        built.emplace_back(&design, control);
     }
 
     // Tab order: the window's controls by their tab position, the frame's controls (by theirs)

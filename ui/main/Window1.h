@@ -149,8 +149,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void CreateControls();   // builds the 33 controls from the layout table
-    void connectControls();  // the 28 control-event connections
+    void CreateControls();  // builds the 33 controls from the layout table
+    void connectControls(); // the 28 control-event connections
     QAction *menuItem(const char *name) const;
 
     // Shared handler bodies.
