@@ -1,3 +1,4 @@
+#include "core/RenameStepFixture.h"
 #include "rename/FileEntry.h"
 #include "rename/OpenFolder.h"
 #include "rename/RenameStep.h"
@@ -9,16 +10,8 @@
 
 namespace {
 
-const RenameStep::Texts English{QStringLiteral("renamed"), QStringLiteral("to"),
-                                QStringLiteral("A file with this name already exists"),
-                                QStringLiteral("Not changed"), QStringLiteral("Not found")};
-
-void write(const QString &path, const QByteArray &contents)
-{
-    QFile file(path);
-    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
-    file.write(contents);
-}
+using RenameStepFixture::English;
+using RenameStepFixture::write;
 
 QByteArray read(const QString &path)
 {

@@ -1,3 +1,4 @@
+#include "core/RenameStepFixture.h"
 #include "rename/FileEntry.h"
 #include "rename/RenameStep.h"
 
@@ -14,16 +15,8 @@ using RenameStep::Outcome;
 
 namespace {
 
-const RenameStep::Texts English{QStringLiteral("renamed"), QStringLiteral("to"),
-                                QStringLiteral("A file with this name already exists"),
-                                QStringLiteral("Not changed"), QStringLiteral("Not found")};
-
-void write(const QString &path, const QByteArray &contents)
-{
-    QFile file(path);
-    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
-    file.write(contents);
-}
+using RenameStepFixture::English;
+using RenameStepFixture::write;
 
 // Every item of the folder (symbolic links by their own name) with its contents; a link whose
 // target is gone shows as "->" and its target.
