@@ -55,9 +55,20 @@ void App::queueOpenedFile(const QString &path)
     QTimer::singleShot(0, this, &App::deliverOpenedFiles);
 }
 
+void App::holdOpenedFiles(bool hold)
+{
+    m_openedFilesHeld = hold;
+    if (!hold && !m_openedFiles.isEmpty() && !m_openDeliveryQueued) {
+        m_openDeliveryQueued = true;
+        QTimer::singleShot(0, this, &App::deliverOpenedFiles);
+    }
+}
+
 void App::deliverOpenedFiles()
 {
     m_openDeliveryQueued = false;
+    if (m_openedFilesHeld)
+        return; // holdOpenedFiles(false) hands them over
     const OpenDocumentsRequest request(m_openedFiles);
     m_openedFiles.clear();
     Event_HandleAppleEvent(request, QStringLiteral("aevt"), QStringLiteral("odoc"));

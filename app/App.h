@@ -87,6 +87,11 @@ public:
     // the lists, from working on the lists while a preview or a run lets events run.
     ListGuard &guard() { return *m_guard; }
 
+    // While held, the files that the platform asks the program to open wait; releasing them
+    // hands them over as one open-documents request. Start-up holds them until the open event
+    // has emptied the lists, so that no file asked for at launch is dropped by it.
+    void holdOpenedFiles(bool hold);
+
 protected:
     bool event(QEvent *event) override;
 
@@ -98,6 +103,7 @@ private:
     ListGuard *m_guard = nullptr;
     QStringList m_openedFiles; // files of QFileOpenEvents that arrived in this event-loop turn
     bool m_openDeliveryQueued = false;
+    bool m_openedFilesHeld = false;
 };
 
 // The application object, for code outside App's own methods.

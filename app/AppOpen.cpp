@@ -24,6 +24,7 @@ void App::Event_Open()
 
     theFiles.clear();
     theFileNames.clear();
+    holdOpenedFiles(false);
 
     Preferences(QStringLiteral("R"));
     if (hasDonated == 0)

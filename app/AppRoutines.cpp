@@ -25,9 +25,10 @@ void App::showMessage(const QString &text)
 void App::initFields(const QString &mode)
 {
     Q_UNUSED(mode); // "A" and "N" do the same
-    theFiles.clear();
-    theFileNames.clear();
-    theFilesNew.clear();
+    // Emptied with their memory: a list of 100,000 files leaves no arrays of that size behind.
+    theFiles = QStringList();
+    theFileNames = QStringList();
+    theFilesNew = QStringList();
 
     Window1 *window = theWindow1();
     ReportDisplay::forget();

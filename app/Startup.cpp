@@ -1,12 +1,12 @@
 #include "app/Startup.h"
 
+#include "app/AfterFirstPaint.h"
 #include "app/AnyFileType.h"
 #include "app/App.h"
 #include "ui/main/MenuBar1.h"
 #include "ui/main/Window1.h"
 
 #include <QAction>
-#include <QTimer>
 
 #include <memory>
 
@@ -51,12 +51,20 @@ App *InitializeApplication(int &argc, char **argv)
     return app;
 }
 
+void ScheduleOpenEvent(App *app)
+{
+    // Files the platform asks to open before the open event has emptied the lists wait for it.
+    app->holdOpenedFiles(true);
+    // The open event runs from the event loop, so that quitting, modal dialogs and the version
+    // request's wait inside it behave; it waits for the main window to be on screen, so that
+    // the About window and the version request do not hold up the window's first appearance.
+    AfterFirstPaint::run(theWindow1(), OpenEventLatestMs, [] { theApp()->Event_Open(); });
+}
+
 int RunApplication(int &argc, char **argv)
 {
     std::unique_ptr<App> app(InitializeApplication(argc, argv));
     OpenDefaultWindow();
-    // The application's open event follows as soon as the event loop runs, so that quitting,
-    // modal dialogs and the version request's wait inside it behave.
-    QTimer::singleShot(0, app.get(), &App::Event_Open);
+    ScheduleOpenEvent(app.get());
     return App::exec();
 }

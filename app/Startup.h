@@ -7,4 +7,8 @@ class App;
 App *CreateAppObject(int &argc, char **argv);
 void RegisterAboutHandler();
 App *InitializeApplication(int &argc, char **argv);
+// Runs the application's open event once the main window has first been painted, and at the
+// latest after OpenEventLatestMs.
+constexpr int OpenEventLatestMs = 500;
+void ScheduleOpenEvent(App *app);
 int RunApplication(int &argc, char **argv);

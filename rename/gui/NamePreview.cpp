@@ -44,6 +44,7 @@ bool Window1::previewPass()
 
     for (;;) {
         app->theFilesNew.clear();
+        app->theFilesNew.reserve(app->theFiles.size());
 
         if (left->firstVisibleRow() > 0) {
             left->setFirstVisibleRow(0);

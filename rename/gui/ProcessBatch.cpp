@@ -41,6 +41,7 @@ void App::processBatch()
     showMessage(ltProcessing());
 
     ReportDisplay::forget(); // the first report display of this run rebuilds both lists
+    theFileNames.reserve(theFileNames.size() + theFiles.size());
     for (const QString &entry : std::as_const(theFiles))
         theFileNames.append(FileEntry::parse(entry).name);
 

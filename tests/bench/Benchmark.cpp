@@ -1,7 +1,7 @@
 // Measures the name preview and the rename run of the real program against what the file
 // system itself costs, and the program's start-up against a minimal Qt Widgets program.
 //
-//   vornalix_bench [--sizes 1000,10000,100000] [--startup-runs 7]
+//   vornalix_bench [--sizes 1000,10000,100000] [--repeats 3] [--startup-runs 7]
 //
 // For each size N it creates N empty files in a fresh folder beside the build, drops them on the
 // real main window (a QDropEvent with N file URLs, as a user's drop) with the rules Prepend
@@ -9,6 +9,11 @@
 // finished, then times App::processBatch and checks that every file carries its new name. On an
 // identical fresh set it times the floor: per file a stat of the old name, a stat of the new name
 // and one renameat2(RENAME_NOREPLACE).
+//
+// The file system's own times vary from one run to the next (its journal is written back in
+// the background), so each size is measured several times on fresh sets, the floor and the
+// program taking turns to go first, with the disk's pending writes flushed before every timed
+// phase; the table gives the medians.
 
 #include "app/App.h"
 #include "app/Startup.h"
@@ -25,7 +30,6 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTextStream>
-#include <QTimer>
 #include <QUrl>
 
 #include <algorithm>
@@ -57,6 +61,17 @@ void makeFiles(const QString &folder, int count)
         const int fd = ::open(path.constData(), O_CREAT | O_WRONLY | O_EXCL, 0644);
         if (fd >= 0)
             ::close(fd);
+    }
+}
+
+// Writes back what the file system still holds in memory, so that a timed phase does not pay
+// for the writes of the phase before it.
+void flushDisk(const QString &folder)
+{
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
+    if (fd >= 0) {
+        ::syncfs(fd);
+        ::close(fd);
     }
 }
 
@@ -101,12 +116,24 @@ long peakResidentMb()
     return usage.ru_maxrss / 1024;
 }
 
+double median(QList<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.isEmpty() ? 0 : values.at(values.size() / 2);
+}
+
 struct Row {
     QString phase;
     int n;
     double ours;
     double floor;
     long peakMb;
+};
+
+struct Timing {
+    double preview = 0;
+    double rename = 0;
+    double floor = 0;
 };
 
 void printRow(const Row &row)
@@ -116,27 +143,29 @@ void printRow(const Row &row)
     std::fflush(stdout);
 }
 
-bool measureSize(const QString &base, int n, QList<Row> &rows)
+// Lets the event loop run for a moment, as it does between two actions of a user.
+void settle()
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < 300)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+// The drop of n files on the left list, timed until the preview has finished, then the rename
+// run. False when a file did not get its new name.
+bool timeProgram(const QString &folder, int n, Timing &timing)
 {
     Window1 *window = theWindow1();
-    window->TFPrepend()->setText(QStringLiteral("IMG_"));
-    window->TFAddSeqStart()->setText(QStringLiteral("1"));
-    window->TFAddSeqIncr()->setText(QStringLiteral("1"));
-    window->TFAddSeqMask()->setText(QStringLiteral("_#####"));
-
-    QTemporaryDir ours(base + QStringLiteral("/ours-XXXXXX"));
-    QTemporaryDir floor(base + QStringLiteral("/floor-XXXXXX"));
-    makeFiles(ours.path(), n);
-    makeFiles(floor.path(), n);
-
-    QList<QUrl> urls;
-    urls.reserve(n);
-    for (int i = 1; i <= n; ++i)
-        urls.append(QUrl::fromLocalFile(ours.path() + QLatin1Char('/') + fileName(i)));
-    auto *mime = new QMimeData;
-    mime->setUrls(urls);
-
-    const double floorTime = floorMs(floor.path(), n);
+    // The drag's data lives as long as the drag: it is gone once the drop has been handled.
+    auto mime = std::make_unique<QMimeData>();
+    {
+        QList<QUrl> urls;
+        urls.reserve(n);
+        for (int i = 1; i <= n; ++i)
+            urls.append(QUrl::fromLocalFile(folder + QLatin1Char('/') + fileName(i)));
+        mime->setUrls(urls);
+    }
 
     // The events of a user's drop over the left list: enter, move, drop. Qt delivers the drop
     // to the widget that accepted the drag.
@@ -146,32 +175,85 @@ bool measureSize(const QString &base, int n, QList<Row> &rows)
     const QPoint at = target->mapFrom(window, QPoint(100, 200));
     QElapsedTimer timer;
     timer.start();
-    QDragEnterEvent enter(at, Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
+    QDragEnterEvent enter(at, Qt::CopyAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(target, &enter);
-    QDragMoveEvent move(at, Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
+    QDragMoveEvent move(at, Qt::CopyAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(target, &move);
-    QDropEvent drop(at, Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
+    QDropEvent drop(at, Qt::CopyAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(target, &drop);
-    const double previewTime = timer.nsecsElapsed() / 1e6;
-    rows.append({QStringLiteral("preview"), n, previewTime, floorTime, peakResidentMb()});
-    printRow(rows.last());
+    timing.preview = timer.nsecsElapsed() / 1e6;
+    mime.reset();
 
+    flushDisk(folder);
     timer.restart();
     theApp()->processBatch();
-    const double runTime = timer.nsecsElapsed() / 1e6;
-    rows.append({QStringLiteral("rename"), n, runTime, floorTime, peakResidentMb()});
-    printRow(rows.last());
-    delete mime;
-
-    const int renamed = countRenamed(ours.path(), n);
-    const int floorRenamed = countRenamed(floor.path(), n);
+    timing.rename = timer.nsecsElapsed() / 1e6;
     theApp()->initFields(QStringLiteral("N"));
-    if (renamed != n || floorRenamed != n) {
-        std::fprintf(stderr, "N=%d: %d files renamed by the program, %d by the floor loop\n", n,
-                     renamed, floorRenamed);
-        return false;
+    settle(); // the emptied lists are shown, as they would be before a user's next drop
+    return countRenamed(folder, n) == n;
+}
+
+bool measureSize(const QString &base, int n, int repeats, QList<Row> &rows)
+{
+    Window1 *window = theWindow1();
+    window->TFPrepend()->setText(QStringLiteral("IMG_"));
+    window->TFAddSeqStart()->setText(QStringLiteral("1"));
+    window->TFAddSeqIncr()->setText(QStringLiteral("1"));
+    window->TFAddSeqMask()->setText(QStringLiteral("_#####"));
+
+    QList<double> previews;
+    QList<double> renames;
+    QList<double> floors;
+    bool ok = true;
+    for (int repeat = 0; repeat < repeats; ++repeat) {
+        QTemporaryDir ours(base + QStringLiteral("/ours-XXXXXX"));
+        QTemporaryDir floor(base + QStringLiteral("/floor-XXXXXX"));
+        makeFiles(ours.path(), n);
+        makeFiles(floor.path(), n);
+        flushDisk(base);
+
+        Timing timing;
+        bool renamed = true;
+        if (repeat % 2 == 0) {
+            timing.floor = floorMs(floor.path(), n);
+            flushDisk(base);
+            renamed = timeProgram(ours.path(), n, timing);
+        } else {
+            renamed = timeProgram(ours.path(), n, timing);
+            flushDisk(base);
+            timing.floor = floorMs(floor.path(), n);
+        }
+        const int floorRenamed = countRenamed(floor.path(), n);
+        if (!renamed || floorRenamed != n) {
+            std::fprintf(stderr, "N=%d: not every file was renamed by the %s\n", n,
+                         renamed ? "floor loop" : "program");
+            ok = false;
+        }
+        previews.append(timing.preview);
+        renames.append(timing.rename);
+        floors.append(timing.floor);
     }
-    return true;
+    rows.append({QStringLiteral("preview"), n, median(previews), median(floors), peakResidentMb()});
+    printRow(rows.last());
+    rows.append({QStringLiteral("rename"), n, median(renames), median(floors), peakResidentMb()});
+    printRow(rows.last());
+    return ok;
+}
+
+// How the cost per file grows from one size to the next: 1.0 is linear.
+void printGrowth(const QList<Row> &rows)
+{
+    for (qsizetype i = 2; i + 1 < rows.size(); i += 2) {
+        const Row &smallPreview = rows.at(i - 2);
+        const Row &smallRename = rows.at(i - 1);
+        const Row &preview = rows.at(i);
+        const Row &rename = rows.at(i + 1);
+        const double scale = double(smallPreview.n) / preview.n;
+        std::printf("per-file growth %d -> %d: preview %.2f, rename %.2f, floor %.2f\n",
+                    smallPreview.n, preview.n, preview.ours * scale / smallPreview.ours,
+                    rename.ours * scale / smallRename.ours,
+                    preview.floor * scale / smallPreview.floor);
+    }
 }
 
 // Start-up: a child process that runs the program's own start-up (or a minimal Qt Widgets
@@ -196,7 +278,7 @@ int startupChild(int argc, char **argv, bool program)
         App *app = InitializeApplication(argc, argv);
         app->versionCheckUrl = QUrl(QStringLiteral("http://127.0.0.1:9/"));
         theWindow1()->installEventFilter(&watcher);
-        QTimer::singleShot(0, app, &App::Event_Open);
+        ScheduleOpenEvent(app);
         return App::exec();
     }
     QApplication app(argc, argv);
@@ -218,18 +300,13 @@ double timeChild(const QString &mode)
     return ms;
 }
 
-double median(QList<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.isEmpty() ? 0 : values.at(values.size() / 2);
-}
-
 } // namespace
 
 int main(int argc, char **argv)
 {
     QList<int> sizes{1000, 10000, 100000};
     int startupRuns = 7;
+    int repeats = 3;
     for (int i = 1; i < argc; ++i) {
         const QByteArray arg = argv[i];
         if (arg == "--startup-child" && i + 1 < argc)
@@ -238,6 +315,8 @@ int main(int argc, char **argv)
             sizes.clear();
             for (const QByteArray &size : QByteArray(argv[++i]).split(','))
                 sizes.append(size.toInt());
+        } else if (arg == "--repeats" && i + 1 < argc) {
+            repeats = std::max(1, QByteArray(argv[++i]).toInt());
         } else if (arg == "--startup-runs" && i + 1 < argc) {
             startupRuns = std::max(1, QByteArray(argv[++i]).toInt());
         }
@@ -250,6 +329,9 @@ int main(int argc, char **argv)
     // Beside the build, so on the same disk as the build.
     const QString base = QCoreApplication::applicationDirPath() + QStringLiteral("/../bench-files");
     QDir().mkpath(base);
+    // The main window as a user finds it: on screen and painted before the first drop.
+    theWindow1();
+    settle();
 
     std::printf("cores: %ld\n", sysconf(_SC_NPROCESSORS_ONLN));
     std::printf("%-10s %8s %12s %12s %8s %10s\n", "phase", "N", "ours (ms)", "floor (ms)", "ratio",
@@ -257,14 +339,26 @@ int main(int argc, char **argv)
     QList<Row> rows;
     bool ok = true;
     for (int n : sizes)
-        ok = measureSize(base, n, rows) && ok;
+        ok = measureSize(base, n, repeats, rows) && ok;
+    printGrowth(rows);
 
+    // The files of the sizes above are still being written back: start-up is timed on a
+    // quiet disk.
+    flushDisk(base);
     QList<double> ratios;
     QList<double> programTimes;
     QList<double> minimalTimes;
     for (int run = 0; run < startupRuns; ++run) {
-        const double minimal = timeChild(QStringLiteral("minimal"));
-        const double program = timeChild(QStringLiteral("program"));
+        // Each goes first every other time, so that neither always starts in the other's wake.
+        double program = 0;
+        double minimal = 0;
+        if (run % 2 == 0) {
+            program = timeChild(QStringLiteral("program"));
+            minimal = timeChild(QStringLiteral("minimal"));
+        } else {
+            minimal = timeChild(QStringLiteral("minimal"));
+            program = timeChild(QStringLiteral("program"));
+        }
         minimalTimes.append(minimal);
         programTimes.append(program);
         ratios.append(minimal > 0 ? program / minimal : 0);

@@ -180,6 +180,22 @@ private Q_SLOTS:
         QCOMPARE(sorted(theApp()->theFiles), sorted({entry(file("a.txt")), entry(file("b.txt"))}));
     }
 
+    // Files asked for at launch wait until the open event has emptied the lists; then they
+    // arrive as one request.
+    void heldUntilReleased()
+    {
+        theApp()->holdOpenedFiles(true);
+        QFileOpenEvent first(file("b.txt"));
+        QFileOpenEvent second(file("a.txt"));
+        QCoreApplication::sendEvent(theApp(), &first);
+        QCoreApplication::sendEvent(theApp(), &second);
+        QTest::qWait(50);
+        QVERIFY(theApp()->theFiles.isEmpty());
+        theApp()->holdOpenedFiles(false);
+        QTRY_COMPARE(theApp()->theFiles.size(), 2);
+        QCOMPARE(sorted(theApp()->theFiles), sorted({entry(file("a.txt")), entry(file("b.txt"))}));
+    }
+
     // While a name preview lets events run, the request waits for it to stop, then is handled.
     void duringPreview()
     {

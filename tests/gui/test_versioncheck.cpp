@@ -9,6 +9,7 @@
 #include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileOpenEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QSslCertificate>
@@ -395,6 +396,29 @@ private Q_SLOTS:
         QVERIFY(theApp()->theFileNames.isEmpty());
         QVERIFY(AboutMenuItem());
         QCOMPARE(AboutMenuItem()->text(), QString("About Vornalix..."));
+    }
+
+    // A file the platform asks to open at launch, before the open event, is listed after it:
+    // the open event's emptying of the lists comes first.
+    void fileOpenedAtLaunch()
+    {
+        QTemporaryDir dir;
+        QFile file(dir.filePath("launch.txt"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        VersionServer server;
+        server.body = "write('v2.7')";
+        theApp()->versionCheckUrl = server.url();
+        theApp()->setQuitOnLastWindowClosed(false);
+        theApp()->initFields("A");
+
+        theApp()->holdOpenedFiles(true);
+        QFileOpenEvent opened(file.fileName());
+        QCoreApplication::sendEvent(theApp(), &opened);
+        QCOMPARE(runOpen().shown, 0);
+        QTRY_COMPARE(theApp()->theFiles.size(), 1);
+        QVERIFY(theApp()->theFiles.first().startsWith(file.fileName()));
+        theApp()->initFields("A");
     }
 
     void aboutAction()

@@ -146,6 +146,8 @@ void ReportDisplay::forget()
 {
     State &s = state();
     s.shown = false;
-    s.changed.clear();
+    s.changed = {};
+    s.leftLengths = {};
+    s.rightLengths = {};
     s.widthsPending = false;
 }

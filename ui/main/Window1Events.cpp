@@ -102,6 +102,8 @@ void Window1::Event_DropObject(const QList<QUrl> &items)
         app->initFields(QStringLiteral("A"));
 
     QString refusal;
+    app->theFiles.reserve(app->theFiles.size() + items.size());
+    app->theFilesNew.reserve(app->theFilesNew.size() + items.size());
     for (const QUrl &item : items) {
         if (!item.isLocalFile())
             continue; // not a file-system item
