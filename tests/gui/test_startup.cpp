@@ -1,7 +1,13 @@
 #include "app/AnyFileType.h"
 #include "app/App.h"
+#include "app/Startup.h"
+#include "rename/FileEntry.h"
 #include "support/TestSupport.h"
 #include "ui/main/Window1.h"
+
+#include <QFile>
+#include <QFileOpenEvent>
+#include <QTemporaryDir>
 
 class StartupTest : public QObject {
     Q_OBJECT
@@ -40,6 +46,37 @@ private Q_SLOTS:
         Window1 *first = theWindow1();
         OpenDefaultWindow();
         QCOMPARE(theWindow1(), first);
+    }
+
+    // The open event runs from the event loop once the main window has been painted; a file
+    // the platform asks to open before it is listed after it, not emptied away by it.
+    void openEventAfterThePaint()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("launch.txt");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        App *app = theApp();
+        const QString earlier = FileEntry::make("/earlier/a.txt", "a.txt");
+        app->theFiles = QStringList{earlier};
+        app->theFilesNew = QStringList{"a.txt"};
+
+        ScheduleOpenEvent(app);
+        QFileOpenEvent opened(path);
+        QCoreApplication::sendEvent(app, &opened);
+        QCOMPARE(app->theFiles, QStringList{earlier});
+
+        theWindow1()->show();
+        theWindow1()->update();
+        QTRY_COMPARE(app->theFiles, QStringList{FileEntry::make(path, "launch.txt")});
+
+        app->setQuitOnLastWindowClosed(false);
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (window != theWindow1())
+                window->close();
+        }
+        app->initFields("A");
     }
 };
 
