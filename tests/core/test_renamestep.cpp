@@ -15,27 +15,9 @@ using RenameStep::Outcome;
 
 namespace {
 
+using RenameStepFixture::contents;
 using RenameStepFixture::English;
 using RenameStepFixture::write;
-
-// Every item of the folder (symbolic links by their own name) with its contents; a link whose
-// target is gone shows as "->" and its target.
-QMap<QString, QByteArray> contents(const QString &folder)
-{
-    QMap<QString, QByteArray> found;
-    const QDir dir(folder);
-    const auto entries =
-        dir.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
-    for (const QFileInfo &info : entries) {
-        if (info.isSymLink() && !info.exists()) {
-            found.insert(info.fileName(), "->" + info.symLinkTarget().toUtf8());
-            continue;
-        }
-        QFile file(info.absoluteFilePath());
-        found.insert(info.fileName(), file.open(QIODevice::ReadOnly) ? file.readAll() : "<dir>");
-    }
-    return found;
-}
 
 QString entryOf(const QString &folder, const QString &name)
 {

@@ -6,6 +6,7 @@
 // overwritten, whatever bytes its name holds.
 
 #include "app/App.h"
+#include "support/WindowTestHelpers.h"
 #include "ui/dialogs/Message.h"
 #include "ui/main/FileListBox.h"
 #include "ui/main/Toolbar1.h"
@@ -111,21 +112,22 @@ inline void reset()
 
 inline bool messageOpen()
 {
-    const auto widgets = QApplication::topLevelWidgets();
-    return std::any_of(widgets.cbegin(), widgets.cend(), [](QWidget *widget) {
-        auto *message = qobject_cast<Message *>(widget);
-        return message && message->isVisible() && !message->isClosed();
-    });
+    return WindowTest::shownMessage() != nullptr;
 }
 
-// Records every message dialog as it appears: its text, and whether its label takes the text
-// as plain text.
+// Records every message dialog as it appears: its text (with " [OK]" after it when the OK
+// button shows, if asked to mark it), and whether its label takes the text as plain text.
 class MessageWatch : public QObject {
 public:
+    enum class OkButton { Unmarked, Marked };
+
     QStringList shown;
     bool allPlain = true;
 
-    MessageWatch() { qApp->installEventFilter(this); }
+    explicit MessageWatch(OkButton okButton = OkButton::Unmarked) : m_okButton(okButton)
+    {
+        qApp->installEventFilter(this);
+    }
     ~MessageWatch() override { qApp->removeEventFilter(this); }
 
 protected:
@@ -133,21 +135,21 @@ protected:
     {
         if (event->type() == QEvent::Show) {
             if (auto *message = qobject_cast<Message *>(watched)) {
-                shown.append(message->StaticText1()->text());
+                QString text = message->StaticText1()->text();
+                if (m_okButton == OkButton::Marked && message->PushButton1()->isVisibleTo(message))
+                    text += QStringLiteral(" [OK]");
+                shown.append(text);
                 allPlain = allPlain && message->StaticText1()->textFormat() == Qt::PlainText;
             }
         }
         return false;
     }
+
+private:
+    OkButton m_okButton;
 };
 
-inline QStringList rows(const FileListBox *list)
-{
-    QStringList texts;
-    for (int row = 0; row < list->rowCount(); ++row)
-        texts.append(list->cell(row, 0));
-    return texts;
-}
+using WindowTest::rows;
 
 // The texts the list's model hands to its view, row by row.
 inline QStringList modelRows(const FileListBox *list)

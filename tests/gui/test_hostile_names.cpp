@@ -9,6 +9,7 @@
 #include "rename/FileEntry.h"
 #include "rename/ListGuard.h"
 #include "support/TestSupport.h"
+#include "support/WindowTestHelpers.h"
 
 #include <QElapsedTimer>
 
@@ -69,13 +70,10 @@ QByteArray lastPart(const QByteArray &relative)
 
 } // namespace
 
-class HostileNamesTest : public QObject {
+class HostileNamesTest : public QObject, private WindowTest::WindowFixture {
     Q_OBJECT
 
 private:
-    Window1 *window = nullptr;
-    FileListBox *left = nullptr;
-    FileListBox *right = nullptr;
     std::unique_ptr<QTemporaryDir> dir;
 
     QByteArray root() const { return QFile::encodeName(dir->path()); }
@@ -97,13 +95,7 @@ private:
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        window = theWindow1();
-        window->show();
-        left = window->FileList();
-        right = window->FileListNew();
-    }
+    void initTestCase() { openWindow(); }
 
     void init()
     {

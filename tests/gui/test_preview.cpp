@@ -1,7 +1,7 @@
 #include "app/App.h"
-#include "rename/FileEntry.h"
 #include "rename/ListGuard.h"
 #include "support/TestSupport.h"
+#include "support/WindowTestHelpers.h"
 #include "ui/main/FileListBox.h"
 #include "ui/main/Window1.h"
 
@@ -12,39 +12,16 @@
 #include <QScrollBar>
 #include <QTimer>
 
-namespace {
+using WindowTest::rows;
 
-QStringList rows(const FileListBox *list)
-{
-    QStringList texts;
-    for (int row = 0; row < list->rowCount(); ++row)
-        texts.append(list->cell(row, 0));
-    return texts;
-}
-
-} // namespace
-
-class PreviewTest : public QObject {
+class PreviewTest : public QObject, private WindowTest::WindowFixture {
     Q_OBJECT
 
 private:
-    Window1 *window = nullptr;
-    FileListBox *left = nullptr;
-    FileListBox *right = nullptr;
     std::unique_ptr<QTemporaryDir> dir;
 
     // Lists files of these names (created on disk) the way a drop does.
-    void listFiles(const QStringList &names)
-    {
-        App *app = theApp();
-        for (const QString &name : names) {
-            QFile file(dir->filePath(name));
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            app->theFiles.append(FileEntry::make(dir->filePath(name), name));
-            app->theFilesNew.append(name);
-        }
-        window->ShowFileList("S");
-    }
+    void listFiles(const QStringList &names) { WindowTest::listFiles(*dir, names); }
 
     static QStringList numbered(int count)
     {
@@ -55,13 +32,7 @@ private:
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        window = theWindow1();
-        window->show();
-        left = window->FileList();
-        right = window->FileListNew();
-    }
+    void initTestCase() { openWindow(); }
 
     void init()
     {

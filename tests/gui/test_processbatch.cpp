@@ -1,13 +1,14 @@
 #include "app/App.h"
 #include "app/AppCursor.h"
-#include "rename/FileEntry.h"
+#include "core/RenameStepFixture.h"
+#include "gui/UserDriver.h"
 #include "rename/ListGuard.h"
 #include "support/TestSupport.h"
+#include "support/WindowTestHelpers.h"
 #include "ui/dialogs/Message.h"
 #include "ui/main/FileListBox.h"
 #include "ui/main/Window1.h"
 
-#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMap>
@@ -19,90 +20,32 @@
 
 namespace {
 
-QStringList rows(const FileListBox *list)
-{
-    QStringList texts;
-    for (int row = 0; row < list->rowCount(); ++row)
-        texts.append(list->cell(row, 0));
-    return texts;
-}
-
-// Every item of a folder with its contents ("->target" for a dangling link).
-QMap<QString, QByteArray> contents(const QString &folder)
-{
-    QMap<QString, QByteArray> found;
-    const auto entries = QDir(folder).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot |
-                                                    QDir::Hidden | QDir::System);
-    for (const QFileInfo &info : entries) {
-        if (info.isSymLink() && !info.exists()) {
-            found.insert(info.fileName(), "->" + info.symLinkTarget().toUtf8());
-            continue;
-        }
-        QFile file(info.absoluteFilePath());
-        found.insert(info.fileName(), file.open(QIODevice::ReadOnly) ? file.readAll() : "<dir>");
-    }
-    return found;
-}
+using RenameStepFixture::contents;
+using UserDriver::messageOpen;
+using UserDriver::MessageWatch;
+using WindowTest::rows;
 
 QByteArray contentsOf(const QString &name)
 {
     return "contents of " + name.toUtf8();
 }
 
-// Records what every message dialog showed when it appeared: its text and whether OK showed.
-class MessageWatch : public QObject {
-public:
-    QStringList shown;
-
-    MessageWatch() { qApp->installEventFilter(this); }
-    ~MessageWatch() override { qApp->removeEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Show) {
-            if (auto *message = qobject_cast<Message *>(watched)) {
-                shown.append(message->StaticText1()->text() +
-                             (message->PushButton1()->isVisibleTo(message) ? " [OK]" : ""));
-            }
-        }
-        return false;
-    }
-};
-
-bool messageOpen()
-{
-    const auto widgets = QApplication::topLevelWidgets();
-    return std::any_of(widgets.cbegin(), widgets.cend(), [](QWidget *widget) {
-        auto *message = qobject_cast<Message *>(widget);
-        return message && message->isVisible() && !message->isClosed();
-    });
-}
-
 } // namespace
 
-class ProcessBatchTest : public QObject {
+class ProcessBatchTest : public QObject, private WindowTest::WindowFixture {
     Q_OBJECT
 
 private:
-    Window1 *window = nullptr;
-    FileListBox *left = nullptr;
-    FileListBox *right = nullptr;
     std::unique_ptr<QTemporaryDir> dir;
 
     // Lists files (created with distinct contents) with their new names, the way a drop and a
     // preview leave them; the list is then sorted as a drop shows it.
     void listFiles(const QList<QPair<QString, QString>> &renames)
     {
-        App *app = theApp();
-        for (const auto &[name, newName] : renames) {
-            QFile file(dir->filePath(name));
-            QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(name));
-            file.write(contentsOf(name));
-            app->theFiles.append(FileEntry::make(dir->filePath(name), name));
-            app->theFilesNew.append(newName);
-        }
-        window->ShowFileList("S");
+        QList<WindowTest::ListedFile> files;
+        for (const auto &[name, newName] : renames)
+            files.append({name, newName, contentsOf(name)});
+        WindowTest::listFiles(*dir, files);
     }
 
     static void checkIdleAfterRun()
@@ -115,13 +58,7 @@ private:
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        window = theWindow1();
-        window->show();
-        left = window->FileList();
-        right = window->FileListNew();
-    }
+    void initTestCase() { openWindow(); }
 
     void init()
     {
@@ -145,7 +82,7 @@ private Q_SLOTS:
                    {"f.txt", "x:y.txt"},
                    {"g.txt", ""}});
         QVERIFY(QFile::remove(dir->filePath("d.txt"))); // gone since it was listed
-        MessageWatch watch;
+        MessageWatch watch(MessageWatch::OkButton::Marked);
 
         theApp()->processBatch();
 
@@ -275,7 +212,7 @@ private Q_SLOTS:
         const QString summary = window->ProcInfo()->text();
         const QStringList report = theApp()->theFileNames;
 
-        MessageWatch watch;
+        MessageWatch watch(MessageWatch::OkButton::Marked);
         theApp()->processBatch();
         QCOMPARE(theApp()->theFileNames, (report + QStringList{"a.txt", "c.txt"}));
         QCOMPARE(window->ProcInfo()->text(), summary);
@@ -364,7 +301,7 @@ private Q_SLOTS:
     void emptyList()
     {
         window->ProcInfo()->setText("keep me");
-        MessageWatch watch;
+        MessageWatch watch(MessageWatch::OkButton::Marked);
         theApp()->processBatch();
         QCOMPARE(watch.shown, (QStringList{"Processing...", "Nothing to process. [OK]"}));
         QVERIFY(messageOpen());

@@ -1,6 +1,7 @@
 #include "app/App.h"
 #include "rename/FileEntry.h"
 #include "support/TestSupport.h"
+#include "support/WindowTestHelpers.h"
 #include "ui/main/FileListBox.h"
 #include "ui/main/Window1.h"
 
@@ -8,13 +9,7 @@
 
 namespace {
 
-QStringList rows(const FileListBox *list)
-{
-    QStringList texts;
-    for (int row = 0; row < list->rowCount(); ++row)
-        texts.append(list->cell(row, 0));
-    return texts;
-}
+using WindowTest::rows;
 
 QString entry(const QString &path)
 {
@@ -23,20 +18,13 @@ QString entry(const QString &path)
 
 } // namespace
 
-class ShowFileListTest : public QObject {
+class ShowFileListTest : public QObject, private WindowTest::WindowFixture {
     Q_OBJECT
-
-private:
-    Window1 *window = nullptr;
-    FileListBox *left = nullptr;
-    FileListBox *right = nullptr;
 
 private Q_SLOTS:
     void init()
     {
-        window = theWindow1();
-        left = window->FileList();
-        right = window->FileListNew();
+        takeWindow();
         theApp()->initFields("A");
     }
 

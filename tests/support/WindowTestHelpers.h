@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/App.h"
+#include "rename/FileEntry.h"
 #include "rename/ListGuard.h"
 #include "ui/dialogs/Message.h"
 #include "ui/main/FileListBox.h"
@@ -14,11 +15,33 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QUrl>
 
 // Helpers for tests that drive the main window the way a user does.
 namespace WindowTest {
+
+// The main window and its two lists, for a test class to inherit.
+struct WindowFixture {
+    Window1 *window = nullptr;
+    FileListBox *left = nullptr;
+    FileListBox *right = nullptr;
+
+    void takeWindow()
+    {
+        window = theWindow1();
+        left = window->FileList();
+        right = window->FileListNew();
+    }
+
+    void openWindow()
+    {
+        takeWindow();
+        window->show();
+    }
+};
 
 inline QStringList rows(const FileListBox *list)
 {
@@ -40,6 +63,37 @@ inline QList<QUrl> makeFiles(const QString &folder, const QStringList &names)
         urls.append(QUrl::fromLocalFile(path));
     }
     return urls;
+}
+
+// A file to list: its name in the folder, the new name a preview gave it, and its contents.
+struct ListedFile {
+    QString name;
+    QString newName;
+    QByteArray contents;
+};
+
+// Creates the files in the folder and lists them with their new names, the way a drop and a
+// preview leave them; the list is then sorted as a drop shows it.
+inline void listFiles(const QTemporaryDir &dir, const QList<ListedFile> &files)
+{
+    App *app = theApp();
+    for (const ListedFile &listed : files) {
+        QFile file(dir.filePath(listed.name));
+        QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(listed.name));
+        file.write(listed.contents);
+        app->theFiles.append(FileEntry::make(dir.filePath(listed.name), listed.name));
+        app->theFilesNew.append(listed.newName);
+    }
+    theWindow1()->ShowFileList(QStringLiteral("S"));
+}
+
+// Empty files listed under their own names, as a drop leaves them.
+inline void listFiles(const QTemporaryDir &dir, const QStringList &names)
+{
+    QList<ListedFile> files;
+    for (const QString &name : names)
+        files.append({name, name, QByteArray()});
+    listFiles(dir, files);
 }
 
 // Drags the data onto a widget as the platform delivers a drag: the enter goes to the widget
