@@ -18,11 +18,11 @@
 #include "app/App.h"
 #include "app/Startup.h"
 #include "rename/ListGuard.h"
+#include "support/DropSimulator.h"
 #include "ui/main/Window1.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QDropEvent>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -175,12 +175,7 @@ bool timeProgram(const QString &folder, int n, Timing &timing)
     const QPoint at = target->mapFrom(window, QPoint(100, 200));
     QElapsedTimer timer;
     timer.start();
-    QDragEnterEvent enter(at, Qt::CopyAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(target, &enter);
-    QDragMoveEvent move(at, Qt::CopyAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(target, &move);
-    QDropEvent drop(at, Qt::CopyAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(target, &drop);
+    DropSimulator::drag(target, mime.get(), at); // a refused drop renames nothing
     timing.preview = timer.nsecsElapsed() / 1e6;
     mime.reset();
 

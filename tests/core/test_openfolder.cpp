@@ -1,7 +1,7 @@
-#include "core/RenameStepFixture.h"
 #include "rename/FileEntry.h"
 #include "rename/OpenFolder.h"
 #include "rename/RenameStep.h"
+#include "support/RenameStepFixture.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,10 +1,10 @@
-#include "core/RenameStepFixture.h"
 #include "rename/FileEntry.h"
 #include "rename/RenameStep.h"
+#include "support/FolderPicture.h"
+#include "support/RenameStepFixture.h"
 
 #include <QDir>
 #include <QFile>
-#include <QMap>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -15,7 +15,7 @@ using RenameStep::Outcome;
 
 namespace {
 
-using RenameStepFixture::contents;
+using FolderPicture::picture;
 using RenameStepFixture::English;
 using RenameStepFixture::write;
 
@@ -99,10 +99,10 @@ private Q_SLOTS:
         QCOMPARE(int(result.outcome), outcome);
         QCOMPARE(result.line, line);
 
-        QMap<QString, QByteArray> expected{{nameOfA, "contents of a"}};
+        FolderPicture::Picture expected{{nameOfA.toUtf8(), "contents of a"}};
         if (!other.isEmpty())
-            expected.insert(other, "contents of the other");
-        QCOMPARE(contents(dir.path()), expected);
+            expected.insert(other.toUtf8(), "contents of the other");
+        QCOMPARE(picture(dir.path()), expected);
         if (result.outcome == Outcome::Renamed)
             QCOMPARE(result.nameAfter, nameOfA);
     }
@@ -114,7 +114,7 @@ private Q_SLOTS:
             RenameStep::apply(entryOf(dir.path(), "gone.txt"), "new.txt", English);
         QCOMPARE(int(result.outcome), int(Outcome::NotFound));
         QCOMPARE(result.line, QStringLiteral("--> Not found : 'gone.txt'"));
-        QVERIFY(contents(dir.path()).isEmpty());
+        QVERIFY(picture(dir.path()).isEmpty());
     }
 
     // A dangling link at the new name would take the file's contents if the rename went
@@ -128,9 +128,9 @@ private Q_SLOTS:
         const RenameStep::Result result =
             RenameStep::apply(entryOf(dir.path(), "a.txt"), "b.txt", English);
         QCOMPARE(int(result.outcome), int(Outcome::FileExists));
-        const QMap<QString, QByteArray> expected{
-            {"a.txt", "contents of a"}, {"b.txt", "->" + dir.filePath("nowhere.txt").toUtf8()}};
-        QCOMPARE(contents(dir.path()), expected);
+        const FolderPicture::Picture expected{
+            {"a.txt", "contents of a"}, {"b.txt", "-> " + dir.filePath("nowhere.txt").toUtf8()}};
+        QCOMPARE(picture(dir.path()), expected);
     }
 
     // New names that cannot be one file name in the folder: the file stays, the line gives
@@ -159,10 +159,9 @@ private Q_SLOTS:
         QVERIFY2(result.line.startsWith("--> ") && result.line.endsWith(" : 'a.txt'") &&
                      result.line.size() > QStringLiteral("--> : 'a.txt'").size() + 1,
                  qPrintable(result.line));
-        const QMap<QString, QByteArray> expected{{"a.txt", "contents of a"}, {"sub", "<dir>"}};
-        QCOMPARE(contents(dir.path()), expected);
-        QCOMPARE(contents(dir.filePath("sub")),
-                 (QMap<QString, QByteArray>{{"x.txt", "contents of x"}}));
+        const FolderPicture::Picture expected{
+            {"a.txt", "contents of a"}, {"sub", "<folder>"}, {"sub/x.txt", "contents of x"}};
+        QCOMPARE(picture(dir.path()), expected);
     }
 
     // The file named like a folder above it: only the file itself is renamed.
@@ -175,7 +174,7 @@ private Q_SLOTS:
         const RenameStep::Result result =
             RenameStep::apply(entryOf(dir.filePath("a/b"), "a"), "c", English);
         QCOMPARE(int(result.outcome), int(Outcome::Renamed));
-        QCOMPARE(contents(dir.filePath("a/b")), (QMap<QString, QByteArray>{{"c", "the file a"}}));
+        QCOMPARE(picture(dir.filePath("a/b")), (FolderPicture::Picture{{"c", "the file a"}}));
         QVERIFY(QFileInfo(dir.filePath("a/b")).isDir());
     }
 
@@ -190,8 +189,8 @@ private Q_SLOTS:
             RenameStep::apply(entryOf(dir.path(), "x~~~y.txt"), "z.txt", English);
         QCOMPARE(int(result.outcome), int(Outcome::Renamed));
         QCOMPARE(result.line, QStringLiteral("--> renamed : 'x~~~y.txt' to 'z.txt'"));
-        const QMap<QString, QByteArray> expected{{"x", "plain x"}, {"z.txt", "xy"}};
-        QCOMPARE(contents(dir.path()), expected);
+        const FolderPicture::Picture expected{{"x", "plain x"}, {"z.txt", "xy"}};
+        QCOMPARE(picture(dir.path()), expected);
     }
 
     // A name that is not valid UTF-8 on disk reads back with U+FFFD in it; the file that truly
@@ -213,7 +212,7 @@ private Q_SLOTS:
             RenameStep::apply(entryOf(dir.path(), shown), "new.txt", English);
         QCOMPARE(int(result.outcome), int(Outcome::NotFound));
         QVERIFY(!QFile::exists(dir.filePath("new.txt")));
-        QCOMPARE(contents(dir.path()).value(shown), QByteArray("the other file"));
+        QCOMPARE(picture(dir.path()).value(shown.toUtf8()), QByteArray("the other file"));
         QCOMPARE(::access((folder + "/bad\xff.txt").constData(), F_OK), 0);
         ::unlink((folder + "/bad\xff.txt").constData()); // QTemporaryDir cannot name it
     }

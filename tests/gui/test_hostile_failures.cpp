@@ -4,9 +4,11 @@
 // is lost or overwritten.
 
 #include "app/App.h"
-#include "gui/UserDriver.h"
 #include "rename/FileEntry.h"
+#include "support/FolderPicture.h"
 #include "support/TestSupport.h"
+#include "support/UserDriver.h"
+#include "support/WindowTestHelpers.h"
 
 #include <QFileInfo>
 
@@ -17,6 +19,7 @@
 #include <linux/fs.h>
 #include <sys/ioctl.h>
 
+using namespace FolderPicture;
 using namespace UserDriver;
 
 namespace {
@@ -83,7 +86,7 @@ private Q_SLOTS:
     {
         dir = std::make_unique<QTemporaryDir>();
         QVERIFY(dir->isValid());
-        reset();
+        WindowTest::resetWindow(window);
     }
 
     void cleanup()
@@ -91,7 +94,7 @@ private Q_SLOTS:
         for (const QByteArray &path : std::as_const(lockedItems))
             setImmutable(path, false);
         lockedItems.clear();
-        reset();
+        WindowTest::resetWindow(window);
     }
 
     // What is at the listed path when Process is pressed decides: the run renames whatever is

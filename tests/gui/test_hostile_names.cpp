@@ -5,16 +5,18 @@
 // contents end up under exactly one name.
 
 #include "app/App.h"
-#include "gui/UserDriver.h"
 #include "rename/FileEntry.h"
 #include "rename/ListGuard.h"
+#include "support/FolderPicture.h"
 #include "support/TestSupport.h"
+#include "support/UserDriver.h"
 #include "support/WindowTestHelpers.h"
 
 #include <QElapsedTimer>
 
 #include <memory>
 
+using namespace FolderPicture;
 using namespace UserDriver;
 
 Q_DECLARE_METATYPE(UserDriver::Rules)
@@ -101,10 +103,10 @@ private Q_SLOTS:
     {
         dir = std::make_unique<QTemporaryDir>();
         QVERIFY(dir->isValid());
-        reset();
+        WindowTest::resetWindow(window);
     }
 
-    void cleanup() { reset(); }
+    void cleanup() { WindowTest::resetWindow(window); }
 
     void oneHostileItem_data()
     {

@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "support/ModalAnswer.h"
 #include "support/TestSupport.h"
 #include "ui/dialogs/Message.h"
 #include "ui/dialogs/PictureCanvas.h"
@@ -6,8 +7,6 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
-#include <QTimer>
-#include <QWindow>
 
 namespace {
 
@@ -102,43 +101,34 @@ private Q_SLOTS:
 
     void modalAnswer_data()
     {
-        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("how");
         QTest::addColumn<qint64>("before");
         QTest::addColumn<qint64>("after");
-        QTest::newRow("OK") << "ok" << qint64(0) << qint64(1);
-        QTest::newRow("Cancel") << "cancel" << qint64(1) << qint64(0);
-        QTest::newRow("close by caller keeps 0") << "close" << qint64(0) << qint64(0);
-        QTest::newRow("close by caller keeps 1") << "close" << qint64(1) << qint64(1);
-        QTest::newRow("title-bar close keeps 1") << "window" << qint64(1) << qint64(1);
+        // clang-format off
+        QTest::newRow("OK")                      << int(ModalAnswer::Ok)            << qint64(0) << qint64(1);
+        QTest::newRow("Cancel")                  << int(ModalAnswer::Cancel)        << qint64(1) << qint64(0);
+        QTest::newRow("close by caller keeps 0") << int(ModalAnswer::CloseByCaller) << qint64(0) << qint64(0);
+        QTest::newRow("close by caller keeps 1") << int(ModalAnswer::CloseByCaller) << qint64(1) << qint64(1);
+        QTest::newRow("title-bar close keeps 1") << int(ModalAnswer::TitleBarClose) << qint64(1) << qint64(1);
+        // clang-format on
     }
 
     // ShowModal returns only after the dialog has closed, with the answer in App::msgOK.
     void modalAnswer()
     {
-        QFETCH(QString, how);
+        QFETCH(int, how);
         QFETCH(qint64, before);
         QFETCH(qint64, after);
         theApp()->msgOK = before;
 
         QPointer<Message> dialog = theMessage();
+        dialog->StaticText1()->setText(QStringLiteral("Go on?"));
         dialog->PushButton2()->setVisible(true);
         dialog->PushButton2()->setEnabled(true);
-        bool answered = false;
-        QTimer::singleShot(0, this, [&] {
-            QVERIFY(dialog && dialog->isVisible());
-            QVERIFY(dialog->isModal());
-            answered = true;
-            if (how == QLatin1String("ok"))
-                dialog->PushButton1()->click();
-            else if (how == QLatin1String("cancel"))
-                dialog->PushButton2()->click();
-            else if (how == QLatin1String("close"))
-                theMessage()->close();
-            else // the title-bar close button asks the window to close
-                dialog->windowHandle()->close();
-        });
+        const ModalAnswer answer{ModalAnswer::Answer(how)}; // answers only a modal dialog
         dialog->ShowModal();
-        QVERIFY(answered);
+        QCOMPARE(answer.seen().size(), 1);
+        QCOMPARE(answer.seen().first().text, QStringLiteral("Go on?"));
         QCOMPARE(theApp()->msgOK, after);
         QVERIFY(dialog.isNull());
 

@@ -5,9 +5,7 @@
 #include "ui/main/FileListBox.h"
 #include "ui/main/Window1.h"
 
-#include <QCheckBox>
 #include <QFile>
-#include <QLineEdit>
 #include <QMap>
 #include <QScrollBar>
 #include <QTimer>
@@ -37,14 +35,7 @@ private Q_SLOTS:
     void init()
     {
         dir = std::make_unique<QTemporaryDir>();
-        theApp()->initFields("A");
-        for (QLineEdit *field :
-             {window->TFRemove1(), window->TFRemove2(), window->TFMove(), window->TFReplace1(),
-              window->TFReplace2(), window->TFPrepend(), window->TFAppend(),
-              window->TFAddSeqStart(), window->TFAddSeqIncr()})
-            field->clear();
-        window->TFAddSeqMask()->setText("_###");
-        window->TFAddSeqPos()->setText("999");
+        WindowTest::resetWindow(window);
     }
 
     void emptyList()

@@ -1,9 +1,9 @@
 #include "app/App.h"
 #include "app/AppCursor.h"
-#include "core/RenameStepFixture.h"
-#include "gui/UserDriver.h"
 #include "rename/ListGuard.h"
+#include "support/FolderPicture.h"
 #include "support/TestSupport.h"
+#include "support/UserDriver.h"
 #include "support/WindowTestHelpers.h"
 #include "ui/dialogs/Message.h"
 #include "ui/main/FileListBox.h"
@@ -20,7 +20,7 @@
 
 namespace {
 
-using RenameStepFixture::contents;
+using FolderPicture::picture;
 using UserDriver::messageOpen;
 using UserDriver::MessageWatch;
 using WindowTest::rows;
@@ -106,11 +106,11 @@ private Q_SLOTS:
         QCOMPARE(right->columnWidths(), QStringLiteral("100%"));
         QCOMPARE(window->ProcInfo()->text(),
                  QStringLiteral("Renaming has finished. 2 files renamed."));
-        const QMap<QString, QByteArray> expected{{"b.txt", contentsOf("a.txt")},
-                                                 {"c.txt", contentsOf("c.txt")},
-                                                 {"x-y.txt", contentsOf("f.txt")},
-                                                 {"g.txt", contentsOf("g.txt")}};
-        QCOMPARE(contents(dir->path()), expected);
+        const FolderPicture::Picture expected{{"b.txt", contentsOf("a.txt")},
+                                              {"c.txt", contentsOf("c.txt")},
+                                              {"x-y.txt", contentsOf("f.txt")},
+                                              {"g.txt", contentsOf("g.txt")}};
+        QCOMPARE(picture(dir->path()), expected);
         QCOMPARE(watch.shown, QStringList{"Processing..."}); // the OK button hidden
         QVERIFY(!messageOpen());
         QCOMPARE(left->selectedRow(), 4);
@@ -172,15 +172,15 @@ private Q_SLOTS:
 
         theApp()->processBatch();
 
-        QMap<QString, QByteArray> wanted;
+        FolderPicture::Picture wanted;
         for (const QString &item : std::as_const(expected)) {
             if (item.contains("->"))
-                wanted.insert(item.section("->", 0, 0),
-                              "->" + dir->filePath(item.section("->", 1)).toUtf8());
+                wanted.insert(item.section("->", 0, 0).toUtf8(),
+                              "-> " + dir->filePath(item.section("->", 1)).toUtf8());
             else
-                wanted.insert(item.section('=', 0, 0), contentsOf(item.section('=', 1)));
+                wanted.insert(item.section('=', 0, 0).toUtf8(), contentsOf(item.section('=', 1)));
         }
-        QCOMPARE(contents(dir->path()), wanted);
+        QCOMPARE(picture(dir->path()), wanted);
         const QString word = renames.size() == 1 ? "file" : "files";
         QCOMPARE(window->ProcInfo()->text(),
                  QStringLiteral("Renaming has finished. %1 %2 renamed.").arg(renamed).arg(word));
@@ -293,7 +293,7 @@ private Q_SLOTS:
         QCOMPARE(theApp()->theFileNames.size(), 20);
         QCOMPARE(window->ProcInfo()->text(),
                  QStringLiteral("Renaming has finished. 20 files renamed."));
-        QCOMPARE(contents(dir->path()).size(), 20);
+        QCOMPARE(picture(dir->path()).size(), 20);
         QVERIFY(QFile::exists(dir->filePath("new_f19.txt")));
     }
 

@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "support/ModalAnswer.h"
 #include "support/TestSupport.h"
 #include "ui/dialogs/Message.h"
 #include "ui/dialogs/Splash.h"
@@ -10,8 +11,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileOpenEvent>
-#include <QLabel>
-#include <QPushButton>
 #include <QSslCertificate>
 #include <QSslConfiguration>
 #include <QSslKey>
@@ -138,15 +137,6 @@ QList<QWidget *> visibleWindows(const QMetaObject &kind)
     return found;
 }
 
-// What the update prompt showed, and how the test answered it.
-struct Prompt {
-    int shown = 0;
-    QString text;
-    bool okVisible = false;
-    bool cancelVisible = false;
-    bool cancelEnabled = false;
-};
-
 } // namespace
 
 // Receives the pages that the program opens in the browser.
@@ -180,35 +170,15 @@ private:
         file.write(data);
     }
 
-    // Runs the application's open event; the update prompt, if any, is answered with "ok",
-    // "cancel" or "close" (its title-bar button).
-    static Prompt runOpen(const QString &answer = "cancel")
+    // Runs the application's open event, the update prompt (if any) answered as given; what
+    // each prompt showed.
+    static QList<ModalAnswer::Seen> runOpen(ModalAnswer::Answer answer = ModalAnswer::Cancel)
     {
-        Prompt prompt;
-        QTimer poll;
-        QObject::connect(&poll, &QTimer::timeout, &poll, [&] {
-            const QList<QWidget *> dialogs = visibleWindows(Message::staticMetaObject);
-            if (dialogs.isEmpty())
-                return;
-            auto *message = static_cast<Message *>(dialogs.first());
-            ++prompt.shown;
-            prompt.text = message->StaticText1()->text();
-            prompt.okVisible = message->PushButton1()->isVisible();
-            prompt.cancelVisible = message->PushButton2()->isVisible();
-            prompt.cancelEnabled = message->PushButton2()->isEnabled();
-            if (answer == "ok")
-                message->PushButton1()->click();
-            else if (answer == "close")
-                message->close();
-            else
-                message->PushButton2()->click();
-        });
-        poll.start(10);
+        const ModalAnswer answering(answer);
         theApp()->msgOK = 0; // as at start-up
         theApp()->Event_Open();
-        poll.stop();
         theApp()->setQuitOnLastWindowClosed(false);
-        return prompt;
+        return answering.seen();
     }
 
 private Q_SLOTS:
@@ -272,20 +242,20 @@ private Q_SLOTS:
         server.body = body;
         theApp()->versionCheckUrl = server.url();
 
-        const Prompt prompt = runOpen("cancel");
+        const QList<ModalAnswer::Seen> prompts = runOpen(ModalAnswer::Cancel);
         QCOMPARE(server.requests, 1);
         QCOMPARE(server.method, QByteArray("POST"));
         QCOMPARE(server.path, QByteArray(VersionPath));
         QCOMPARE(server.requestBody, QByteArray());
         QVERIFY(!server.hadContentType);
         if (published.isEmpty()) {
-            QCOMPARE(prompt.shown, 0);
+            QCOMPARE(prompts.size(), 0);
         } else {
-            QCOMPARE(prompt.shown, 1);
-            QCOMPARE(prompt.text, App::ltNewVersion().replace("%v", published));
-            QVERIFY(prompt.okVisible);
-            QVERIFY(prompt.cancelVisible);
-            QVERIFY(prompt.cancelEnabled);
+            QCOMPARE(prompts.size(), 1);
+            QCOMPARE(prompts.first().text, App::ltNewVersion().replace("%v", published));
+            QVERIFY(prompts.first().okVisible);
+            QVERIFY(prompts.first().cancelVisible);
+            QVERIFY(prompts.first().cancelEnabled);
         }
         QVERIFY(m_browser.opened.isEmpty());
         // The connection is let go of once the reply is in.
@@ -294,20 +264,20 @@ private Q_SLOTS:
 
     void answers_data()
     {
-        QTest::addColumn<QString>("answer");
+        QTest::addColumn<int>("answer");
         QTest::addColumn<bool>("opens");
-        QTest::newRow("OK") << "ok" << true;
-        QTest::newRow("Cancel") << "cancel" << false;
-        QTest::newRow("title-bar close") << "close" << false;
+        QTest::newRow("OK") << int(ModalAnswer::Ok) << true;
+        QTest::newRow("Cancel") << int(ModalAnswer::Cancel) << false;
+        QTest::newRow("title-bar close") << int(ModalAnswer::TitleBarClose) << false;
     }
     void answers()
     {
-        QFETCH(QString, answer);
+        QFETCH(int, answer);
         QFETCH(bool, opens);
         VersionServer server;
         server.body = "document.write('v2.8');";
         theApp()->versionCheckUrl = server.url();
-        QCOMPARE(runOpen(answer).shown, 1);
+        QCOMPARE(runOpen(ModalAnswer::Answer(answer)).size(), 1);
         QCOMPARE(m_browser.opened, opens ? QList<QUrl>{theApp()->downloadPageUrl} : QList<QUrl>());
     }
 
@@ -321,7 +291,7 @@ private Q_SLOTS:
         theApp()->versionCheckTimeoutMs = 300;
         QElapsedTimer clock;
         clock.start();
-        QCOMPARE(runOpen().shown, 0);
+        QCOMPARE(runOpen().size(), 0);
         QVERIFY2(clock.elapsed() < 4000, qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(server.requests, 1);
         QTRY_COMPARE(server.openConnections, 0);
@@ -335,7 +305,7 @@ private Q_SLOTS:
             url = closed.url();
         }
         theApp()->versionCheckUrl = url;
-        QCOMPARE(runOpen().shown, 0);
+        QCOMPARE(runOpen().size(), 0);
         QVERIFY(theWindow1()->isVisible());
     }
 
@@ -359,10 +329,10 @@ private Q_SLOTS:
             configuration.addCaCertificates(QFINDTESTDATA("../data/test-only-selfsigned.crt"));
             QSslConfiguration::setDefaultConfiguration(configuration);
         }
-        const Prompt prompt = runOpen();
+        const QList<ModalAnswer::Seen> prompts = runOpen();
         QSslConfiguration::setDefaultConfiguration(original);
         QCOMPARE(server.requests, trusted ? 1 : 0);
-        QCOMPARE(prompt.shown, trusted ? 1 : 0);
+        QCOMPARE(prompts.size(), trusted ? 1 : 0);
     }
 
     void openEvent_data()
@@ -385,7 +355,7 @@ private Q_SLOTS:
         theApp()->theFileNames = QStringList{"b.txt"};
         theApp()->setQuitOnLastWindowClosed(false);
 
-        QCOMPARE(runOpen().shown, 0);
+        QCOMPARE(runOpen().size(), 0);
         QCOMPARE(theApp()->hasDonated, hasDonated);
         // The About window reminds of the donation buttons before the request is sent.
         QCOMPARE(server.splashShownAtRequest, hasDonated == 0);
@@ -415,7 +385,7 @@ private Q_SLOTS:
         theApp()->holdOpenedFiles(true);
         QFileOpenEvent opened(file.fileName());
         QCoreApplication::sendEvent(theApp(), &opened);
-        QCOMPARE(runOpen().shown, 0);
+        QCOMPARE(runOpen().size(), 0);
         QTRY_COMPARE(theApp()->theFiles.size(), 1);
         QVERIFY(theApp()->theFiles.first().startsWith(file.fileName()));
         theApp()->initFields("A");

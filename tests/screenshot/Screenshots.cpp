@@ -9,17 +9,16 @@
 
 #include "app/App.h"
 #include "app/Startup.h"
+#include "support/DropSimulator.h"
 #include "ui/dialogs/Splash.h"
 #include "ui/main/FileListBox.h"
 #include "ui/main/Window1.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
-#include <QDropEvent>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMimeData>
 #include <QPixmap>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -44,18 +43,6 @@ bool makePhotos(const QDir &folder, QList<QUrl> *urls)
         urls->append(QUrl::fromLocalFile(file.fileName()));
     }
     return true;
-}
-
-// What a file manager delivers when the user drags the files onto the window.
-void dropOnWindow(Window1 *window, const QList<QUrl> &urls)
-{
-    QMimeData mime;
-    mime.setUrls(urls);
-    const QPoint at(window->width() / 2, window->height() / 4);
-    QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(window, &enter);
-    QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(window, &drop);
 }
 
 void typeInto(QLineEdit *field, const QString &text)
@@ -107,7 +94,8 @@ bool takePictures(const QString &outputFolder)
     if (!runUntil([window] { return window->isVisible(); }, 15000))
         return false;
 
-    dropOnWindow(window, urls);
+    if (!DropSimulator::dropUrls(window->FileList()->viewport(), urls))
+        return false;
     typeInto(window->TFAddSeqStart(), QStringLiteral("1"));
     typeInto(window->TFAddSeqIncr(), QStringLiteral("1"));
     typeInto(window->TFPrepend(), QStringLiteral("IMG_"));

@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "rename/FileEntry.h"
 #include "rename/ListGuard.h"
+#include "support/DropSimulator.h"
 #include "ui/dialogs/Message.h"
 #include "ui/main/FileListBox.h"
 #include "ui/main/Window1.h"
@@ -96,30 +97,9 @@ inline void listFiles(const QTemporaryDir &dir, const QStringList &names)
     listFiles(dir, files);
 }
 
-// Drags the data onto a widget as the platform delivers a drag: the enter goes to the widget
-// under the pointer and on to the first of its ancestors that takes drops, which then gets the
-// move and the drop. False when the drag or the drop is refused.
-inline bool drag(QWidget *target, const QMimeData *mime)
-{
-    const QPoint pos = target->rect().center();
-    const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction | Qt::LinkAction;
-    QDragEnterEvent enter(pos, actions, mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &enter);
-    if (!enter.isAccepted())
-        return false;
-    QDragMoveEvent move(pos, actions, mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &move);
-    QDropEvent drop(QPointF(pos), actions, mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &drop);
-    return move.isAccepted() && drop.isAccepted();
-}
-
-inline bool dropUrls(QWidget *target, const QList<QUrl> &urls)
-{
-    QMimeData mime;
-    mime.setUrls(urls);
-    return drag(target, &mime);
-}
+// Drops as another program's drag delivers them (the one simulator every test uses).
+using DropSimulator::drag;
+using DropSimulator::dropUrls;
 
 // The message dialog while it is shown, else null.
 inline Message *shownMessage()
@@ -132,17 +112,24 @@ inline Message *shownMessage()
     return nullptr;
 }
 
+// Closes every message dialog that is not closed yet, shown or not.
 inline void closeMessages()
 {
-    while (Message *message = shownMessage())
-        message->close();
+    const auto widgets = QApplication::topLevelWidgets();
+    for (QWidget *widget : widgets) {
+        if (auto *message = qobject_cast<Message *>(widget); message && !message->isClosed())
+            message->close();
+    }
 }
 
-// Empty lists, no run in progress, no message, and the rule fields and check boxes as designed
-// but for a prefix, so that a preview is easy to tell from the current names.
+// The window as it starts, for the next test: empty lists, no run in progress, no message, and
+// every rule field and check box as designed (the sequence mask "_###", the position "999",
+// every other field empty, every box unchecked); a prefix, if given, makes a preview easy to
+// tell from the current names.
 inline void resetWindow(Window1 *window, const QString &prefix = QString())
 {
     closeMessages();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the closed messages
     App *app = theApp();
     app->isProcessing = false;
     app->initFields(QStringLiteral("A"));
