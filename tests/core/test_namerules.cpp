@@ -28,162 +28,34 @@ private Q_SLOTS:
         QTest::addColumn<QString>("expected");
         QTest::addColumn<QString>("moveAfter");
 
-        QTest::newRow("two characters") << "photo.jpg"
-                                        << "1"
-                                        << "2"
-                                        << ""
-                                        << "oto.jpg"
-                                        << "";
-        QTest::newRow("from = to: one") << "photo.jpg"
-                                        << "2"
-                                        << "2"
-                                        << ""
-                                        << "poto.jpg"
-                                        << "";
-        QTest::newRow("to < from: none") << "photo.jpg"
-                                         << "3"
-                                         << "2"
-                                         << "1"
-                                         << "photo.jpg"
-                                         << "1";
-        QTest::newRow("both empty: move ignored") << "photo.jpg"
-                                                  << ""
-                                                  << ""
-                                                  << "1"
-                                                  << "photo.jpg"
-                                                  << "1";
-        QTest::newRow("base before last point") << "archive.tar.gz"
-                                                << "1"
-                                                << "3"
-                                                << ""
-                                                << "hive.tar.gz"
-                                                << "";
-        QTest::newRow("move to front") << "abcdef.txt"
-                                       << "2"
-                                       << "3"
-                                       << "1"
-                                       << "bcadef.txt"
-                                       << "1";
-        QTest::newRow("move counts in shortened base") << "abcdef.txt"
-                                                       << "2"
-                                                       << "3"
-                                                       << "3"
-                                                       << "adbcef.txt"
-                                                       << "3";
-        QTest::newRow("move past end rewrites field") << "abcdef.txt"
-                                                      << "2"
-                                                      << "3"
-                                                      << "99"
-                                                      << "adefbc.txt"
-                                                      << "5";
-        QTest::newRow("nothing removed: field kept") << "abc.txt"
-                                                     << "10"
-                                                     << "12"
-                                                     << "99"
-                                                     << "abc.txt"
-                                                     << "99";
-        QTest::newRow("leading point: empty base") << ".profile"
-                                                   << "1"
-                                                   << "1"
-                                                   << "5"
-                                                   << ".profile"
-                                                   << "5";
-        QTest::newRow("trailing point") << "notes."
-                                        << "1"
-                                        << "1"
-                                        << ""
-                                        << "otes."
-                                        << "";
-        QTest::newRow("no point: unchanged") << "README"
-                                             << "1"
-                                             << "2"
-                                             << "99"
-                                             << "README"
-                                             << "99";
-        QTest::newRow("from empty reads 0") << "photo.jpg"
-                                            << ""
-                                            << "2"
-                                            << ""
-                                            << "oto.jpg"
-                                            << "";
-        QTest::newRow("from 0 to 0: nothing") << "photo.jpg"
-                                              << "0"
-                                              << "0"
-                                              << "1"
-                                              << "photo.jpg"
-                                              << "1";
-        QTest::newRow("to past end") << "photo.jpg"
-                                     << "3"
-                                     << "99"
-                                     << ""
-                                     << "ph.jpg"
-                                     << "";
-        QTest::newRow("non-numeric from") << "photo.jpg"
-                                          << "abc"
-                                          << "2"
-                                          << ""
-                                          << "oto.jpg"
-                                          << "";
-        QTest::newRow("fractions cut per count") << "photo.jpg"
-                                                 << "1.9"
-                                                 << "2.2"
-                                                 << ""
-                                                 << "to.jpg"
-                                                 << "";
-        QTest::newRow("move below 1: in front") << "abcdef.txt"
-                                                << "2"
-                                                << "3"
-                                                << "-5"
-                                                << "bcadef.txt"
-                                                << "-5";
-        QTest::newRow("non-numeric move: in front") << "abcdef.txt"
-                                                    << "2"
-                                                    << "3"
-                                                    << "x"
-                                                    << "bcadef.txt"
-                                                    << "x";
-        QTest::newRow("huge equal values") << "photo.jpg"
-                                           << "1e300"
-                                           << "1e300"
-                                           << "1"
-                                           << "photo.jpg"
-                                           << "1";
-        QTest::newRow("huge to: all of base") << "photo.jpg"
-                                              << "1"
-                                              << "1e300"
-                                              << "9"
-                                              << "photo.jpg"
-                                              << "1";
-        QTest::newRow("20 digits") << "photo.jpg"
-                                   << "99999999999999999999"
-                                   << "99999999999999999999"
-                                   << ""
-                                   << "photo.jpg"
-                                   << "";
-        QTest::newRow("hugely negative from") << "photo.jpg"
-                                              << "-1e300"
-                                              << "2"
-                                              << ""
-                                              << "oto.jpg"
-                                              << "";
-        QTest::newRow("emoji is one character") << "\U0001F600ab.txt"
-                                                << "1"
-                                                << "1"
-                                                << ""
-                                                << "ab.txt"
-                                                << "";
-        QTest::newRow("non-ASCII moved") << "\u00e9t\u00e9.txt"
-                                         << "1"
-                                         << "1"
-                                         << "9"
-                                         << "t\u00e9\u00e9.txt"
-                                         << "3";
-        QTest::newRow("name with ~~~") << "a~~~b.txt"
-                                       << "2"
-                                       << "4"
-                                       << ""
-                                       << "ab.txt"
-                                       << "";
+        // clang-format off
+        QTest::newRow("two characters")                << "photo.jpg"         << "1"                    << "2"                    << ""   << "oto.jpg"           << "";
+        QTest::newRow("from = to: one")                << "photo.jpg"         << "2"                    << "2"                    << ""   << "poto.jpg"          << "";
+        QTest::newRow("to < from: none")               << "photo.jpg"         << "3"                    << "2"                    << "1"  << "photo.jpg"         << "1";
+        QTest::newRow("both empty: move ignored")      << "photo.jpg"         << ""                     << ""                     << "1"  << "photo.jpg"         << "1";
+        QTest::newRow("base before last point")        << "archive.tar.gz"    << "1"                    << "3"                    << ""   << "hive.tar.gz"       << "";
+        QTest::newRow("move to front")                 << "abcdef.txt"        << "2"                    << "3"                    << "1"  << "bcadef.txt"        << "1";
+        QTest::newRow("move counts in shortened base") << "abcdef.txt"        << "2"                    << "3"                    << "3"  << "adbcef.txt"        << "3";
+        QTest::newRow("move past end rewrites field")  << "abcdef.txt"        << "2"                    << "3"                    << "99" << "adefbc.txt"        << "5";
+        QTest::newRow("nothing removed: field kept")   << "abc.txt"           << "10"                   << "12"                   << "99" << "abc.txt"           << "99";
+        QTest::newRow("leading point: empty base")     << ".profile"          << "1"                    << "1"                    << "5"  << ".profile"          << "5";
+        QTest::newRow("trailing point")                << "notes."            << "1"                    << "1"                    << ""   << "otes."             << "";
+        QTest::newRow("no point: unchanged")           << "README"            << "1"                    << "2"                    << "99" << "README"            << "99";
+        QTest::newRow("from empty reads 0")            << "photo.jpg"         << ""                     << "2"                    << ""   << "oto.jpg"           << "";
+        QTest::newRow("from 0 to 0: nothing")          << "photo.jpg"         << "0"                    << "0"                    << "1"  << "photo.jpg"         << "1";
+        QTest::newRow("to past end")                   << "photo.jpg"         << "3"                    << "99"                   << ""   << "ph.jpg"            << "";
+        QTest::newRow("non-numeric from")              << "photo.jpg"         << "abc"                  << "2"                    << ""   << "oto.jpg"           << "";
+        QTest::newRow("fractions cut per count")       << "photo.jpg"         << "1.9"                  << "2.2"                  << ""   << "to.jpg"            << "";
+        QTest::newRow("move below 1: in front")        << "abcdef.txt"        << "2"                    << "3"                    << "-5" << "bcadef.txt"        << "-5";
+        QTest::newRow("non-numeric move: in front")    << "abcdef.txt"        << "2"                    << "3"                    << "x"  << "bcadef.txt"        << "x";
+        QTest::newRow("huge equal values")             << "photo.jpg"         << "1e300"                << "1e300"                << "1"  << "photo.jpg"         << "1";
+        QTest::newRow("huge to: all of base")          << "photo.jpg"         << "1"                    << "1e300"                << "9"  << "photo.jpg"         << "1";
+        QTest::newRow("20 digits")                     << "photo.jpg"         << "99999999999999999999" << "99999999999999999999" << ""   << "photo.jpg"         << "";
+        QTest::newRow("hugely negative from")          << "photo.jpg"         << "-1e300"               << "2"                    << ""   << "oto.jpg"           << "";
+        QTest::newRow("emoji is one character")        << "\U0001F600ab.txt"  << "1"                    << "1"                    << ""   << "ab.txt"            << "";
+        QTest::newRow("non-ASCII moved")               << "\u00e9t\u00e9.txt" << "1"                    << "1"                    << "9"  << "t\u00e9\u00e9.txt" << "3";
+        QTest::newRow("name with ~~~")                 << "a~~~b.txt"         << "2"                    << "4"                    << ""   << "ab.txt"            << "";
+        // clang-format on
     }
 
     void removeAndMove()
@@ -223,109 +95,42 @@ private Q_SLOTS:
         QTest::addColumn<bool>("regex");
         QTest::addColumn<QString>("expected");
 
-        QTest::newRow("plain: case differs") << "Photo.JPG"
-                                             << "jpg"
-                                             << "png" << false << false << "Photo.JPG";
-        QTest::newRow("plain: first") << "a.jpg.jpg"
-                                      << "jpg"
-                                      << "png" << false << false << "a.png.jpg";
-        QTest::newRow("plain: all") << "a.jpg.jpg"
-                                    << "jpg"
-                                    << "png" << true << false << "a.png.png";
-        QTest::newRow("plain: point first") << "a.b.txt"
-                                            << "."
-                                            << "_" << false << false << "a_b.txt";
-        QTest::newRow("plain: point all") << "a.b.txt"
-                                          << "."
-                                          << "_" << true << false << "a_b_txt";
-        QTest::newRow("plain: exact occurrence after another case")
-            << "Photo photo.txt"
-            << "photo"
-            << "x" << false << false << "Photo x.txt";
-        QTest::newRow("plain: empty replacement deletes") << "a-b-c.txt"
-                                                          << "-"
-                                                          << "" << true << false << "abc.txt";
-        QTest::newRow("plain: not found") << "a.txt"
-                                          << "zz"
-                                          << "y" << true << false << "a.txt";
-        QTest::newRow("plain: emoji") << "\U0001F600 a.txt"
-                                      << "\U0001F600"
-                                      << "smile" << false << false << "smile a.txt";
-        QTest::newRow("plain: regex characters are text") << "a(1).txt"
-                                                          << "(1)"
-                                                          << "" << false << false << "a.txt";
-        QTest::newRow("empty find: nothing") << "a.txt"
-                                             << ""
-                                             << "x" << true << true << "a.txt";
-        QTest::newRow("regex: first") << "img12_34.jpg"
-                                      << "(\\d+)"
-                                      << "<$1>" << false << true << "img<12>_34.jpg";
-        QTest::newRow("regex: all") << "img12_34.jpg"
-                                    << "(\\d+)"
-                                    << "<$1>" << true << true << "img<12>_<34>.jpg";
-        QTest::newRow("regex: whole match $0") << "ab.txt"
-                                               << "b"
-                                               << "[$0]" << false << true << "a[b].txt";
-        QTest::newRow("regex: named groups") << "2024-05 trip.jpg"
-                                             << "(?<y>\\d{4})-(?<m>\\d\\d)"
-                                             << "${m}.${y}" << false << true << "05.2024 trip.jpg";
-        QTest::newRow("regex: braced number then digit") << "a.txt"
-                                                         << "(a)"
-                                                         << "${1}0" << false << true << "a0.txt";
-        QTest::newRow("regex: $$ is a dollar") << "a.txt"
-                                               << "a"
-                                               << "$$1" << false << true << "$1.txt";
-        QTest::newRow("regex: lone $ is literal") << "a.txt"
-                                                  << "a"
-                                                  << "x$" << false << true << "x$.txt";
-        QTest::newRow("regex: $ before other character") << "a.txt"
-                                                         << "a"
-                                                         << "$x" << false << true << "$x.txt";
-        QTest::newRow("regex: backslash is literal") << "a.txt"
-                                                     << "(a)"
-                                                     << "\\1" << false << true << "\\1.txt";
-        QTest::newRow("regex: unset group is empty") << "a.txt"
-                                                     << "(x)?a"
-                                                     << "[$1]" << false << true << "[].txt";
-        QTest::newRow("regex: group beyond pattern fails") << "a.txt"
-                                                           << "(a)"
-                                                           << "$10" << true << true << "a.txt";
-        QTest::newRow("regex: unknown name fails") << "a.txt"
-                                                   << "(a)"
-                                                   << "${nope}" << true << true << "a.txt";
-        QTest::newRow("regex: unclosed brace fails") << "a.txt"
-                                                     << "(a)"
-                                                     << "${1" << true << true << "a.txt";
-        QTest::newRow("regex: invalid pattern") << "a(b.txt"
-                                                << "("
-                                                << "x" << true << true << "a(b.txt";
-        QTest::newRow("regex: letter case counts") << "a.jpg"
-                                                   << "JPG"
-                                                   << "png" << true << true << "a.jpg";
-        QTest::newRow("regex: empty matches, all") << "abc"
-                                                   << "x*"
-                                                   << "-" << true << true << "-a-b-c-";
-        QTest::newRow("regex: empty and full matches") << "axxb"
-                                                       << "x*"
-                                                       << "-" << true << true << "-a--b-";
-        QTest::newRow("regex: empty match, first") << "abc"
-                                                   << "x*"
-                                                   << "-" << false << true << "-abc";
-        QTest::newRow("regex: end anchor") << "a.txt"
-                                           << "$"
-                                           << "_end" << true << true << "a.txt_end";
-        QTest::newRow("regex: start anchor matches once") << "aaa.txt"
-                                                          << "^a"
-                                                          << "b" << true << true << "baa.txt";
-        QTest::newRow("regex: emoji is one character") << "\U0001F600a"
-                                                       << "."
-                                                       << "_" << true << true << "__";
-        QTest::newRow("regex: empty matches around emoji") << "\U0001F600"
-                                                           << "(?:)"
-                                                           << "-" << true << true << "-\U0001F600-";
-        QTest::newRow("regex: ~~~ in name") << "a~~~b.txt"
-                                            << "~+"
-                                            << "-" << true << true << "a-b.txt";
+        // clang-format off
+        QTest::newRow("plain: case differs")                        << "Photo.JPG"        << "jpg"                       << "png"       << false << false << "Photo.JPG";
+        QTest::newRow("plain: first")                               << "a.jpg.jpg"        << "jpg"                       << "png"       << false << false << "a.png.jpg";
+        QTest::newRow("plain: all")                                 << "a.jpg.jpg"        << "jpg"                       << "png"       << true  << false << "a.png.png";
+        QTest::newRow("plain: point first")                         << "a.b.txt"          << "."                         << "_"         << false << false << "a_b.txt";
+        QTest::newRow("plain: point all")                           << "a.b.txt"          << "."                         << "_"         << true  << false << "a_b_txt";
+        QTest::newRow("plain: exact occurrence after another case") << "Photo photo.txt"  << "photo"                     << "x"         << false << false << "Photo x.txt";
+        QTest::newRow("plain: empty replacement deletes")           << "a-b-c.txt"        << "-"                         << ""          << true  << false << "abc.txt";
+        QTest::newRow("plain: not found")                           << "a.txt"            << "zz"                        << "y"         << true  << false << "a.txt";
+        QTest::newRow("plain: emoji")                               << "\U0001F600 a.txt" << "\U0001F600"                << "smile"     << false << false << "smile a.txt";
+        QTest::newRow("plain: regex characters are text")           << "a(1).txt"         << "(1)"                       << ""          << false << false << "a.txt";
+        QTest::newRow("empty find: nothing")                        << "a.txt"            << ""                          << "x"         << true  << true  << "a.txt";
+        QTest::newRow("regex: first")                               << "img12_34.jpg"     << "(\\d+)"                    << "<$1>"      << false << true  << "img<12>_34.jpg";
+        QTest::newRow("regex: all")                                 << "img12_34.jpg"     << "(\\d+)"                    << "<$1>"      << true  << true  << "img<12>_<34>.jpg";
+        QTest::newRow("regex: whole match $0")                      << "ab.txt"           << "b"                         << "[$0]"      << false << true  << "a[b].txt";
+        QTest::newRow("regex: named groups")                        << "2024-05 trip.jpg" << "(?<y>\\d{4})-(?<m>\\d\\d)" << "${m}.${y}" << false << true  << "05.2024 trip.jpg";
+        QTest::newRow("regex: braced number then digit")            << "a.txt"            << "(a)"                       << "${1}0"     << false << true  << "a0.txt";
+        QTest::newRow("regex: $$ is a dollar")                      << "a.txt"            << "a"                         << "$$1"       << false << true  << "$1.txt";
+        QTest::newRow("regex: lone $ is literal")                   << "a.txt"            << "a"                         << "x$"        << false << true  << "x$.txt";
+        QTest::newRow("regex: $ before other character")            << "a.txt"            << "a"                         << "$x"        << false << true  << "$x.txt";
+        QTest::newRow("regex: backslash is literal")                << "a.txt"            << "(a)"                       << "\\1"       << false << true  << "\\1.txt";
+        QTest::newRow("regex: unset group is empty")                << "a.txt"            << "(x)?a"                     << "[$1]"      << false << true  << "[].txt";
+        QTest::newRow("regex: group beyond pattern fails")          << "a.txt"            << "(a)"                       << "$10"       << true  << true  << "a.txt";
+        QTest::newRow("regex: unknown name fails")                  << "a.txt"            << "(a)"                       << "${nope}"   << true  << true  << "a.txt";
+        QTest::newRow("regex: unclosed brace fails")                << "a.txt"            << "(a)"                       << "${1"       << true  << true  << "a.txt";
+        QTest::newRow("regex: invalid pattern")                     << "a(b.txt"          << "("                         << "x"         << true  << true  << "a(b.txt";
+        QTest::newRow("regex: letter case counts")                  << "a.jpg"            << "JPG"                       << "png"       << true  << true  << "a.jpg";
+        QTest::newRow("regex: empty matches, all")                  << "abc"              << "x*"                        << "-"         << true  << true  << "-a-b-c-";
+        QTest::newRow("regex: empty and full matches")              << "axxb"             << "x*"                        << "-"         << true  << true  << "-a--b-";
+        QTest::newRow("regex: empty match, first")                  << "abc"              << "x*"                        << "-"         << false << true  << "-abc";
+        QTest::newRow("regex: end anchor")                          << "a.txt"            << "$"                         << "_end"      << true  << true  << "a.txt_end";
+        QTest::newRow("regex: start anchor matches once")           << "aaa.txt"          << "^a"                        << "b"         << true  << true  << "baa.txt";
+        QTest::newRow("regex: emoji is one character")              << "\U0001F600a"      << "."                         << "_"         << true  << true  << "__";
+        QTest::newRow("regex: empty matches around emoji")          << "\U0001F600"       << "(?:)"                      << "-"         << true  << true  << "-\U0001F600-";
+        QTest::newRow("regex: ~~~ in name")                         << "a~~~b.txt"        << "~+"                        << "-"         << true  << true  << "a-b.txt";
+        // clang-format on
     }
 
     void replace()
@@ -356,13 +161,13 @@ private Q_SLOTS:
         const QString shortName = QString(30, u'a') + u'!';
         const QString longName = QString(200, u'a') + u'!';
         // Without the limit, "!" would match in the end and be replaced.
-        QTest::newRow("short, first") << shortName << "(a+)+$|!" << false;
-        QTest::newRow("short, all") << shortName << "(a+)+$|!" << true;
-        QTest::newRow("200 characters") << longName << "(a+)+$|!" << true;
-        QTest::newRow("after an earlier match")
-            << QStringLiteral("b") + shortName << "b|(a+)+$" << true;
-        QTest::newRow("own higher limit")
-            << shortName << "(*LIMIT_MATCH=100000000)(a+)+$|!" << true;
+        // clang-format off
+        QTest::newRow("short, first")           << shortName                       << "(a+)+$|!"                         << false;
+        QTest::newRow("short, all")             << shortName                       << "(a+)+$|!"                         << true;
+        QTest::newRow("200 characters")         << longName                        << "(a+)+$|!"                         << true;
+        QTest::newRow("after an earlier match") << QStringLiteral("b") + shortName << "b|(a+)+$"                         << true;
+        QTest::newRow("own higher limit")       << shortName                       << "(*LIMIT_MATCH=100000000)(a+)+$|!" << true;
+        // clang-format on
     }
 
     void runawayPatternLeavesNameUnchanged()
@@ -386,27 +191,15 @@ private Q_SLOTS:
         QTest::addColumn<bool>("ignoreExt");
         QTest::addColumn<QString>("expected");
 
-        QTest::newRow("before extension") << "photo.jpg"
-                                          << "IMG_"
-                                          << "_x" << false << "IMG_photo_x.jpg";
-        QTest::newRow("ignore extension") << "photo.jpg"
-                                          << "IMG_"
-                                          << "_x" << true << "IMG_photo.jpg_x";
-        QTest::newRow("no point") << "README"
-                                  << ""
-                                  << "X" << false << "X.README";
-        QTest::newRow("no point, ignore extension") << "README"
-                                                    << ""
-                                                    << "X" << true << "READMEX";
-        QTest::newRow("last point only") << "a.tar.gz"
-                                         << ""
-                                         << "1" << false << "a.tar1.gz";
-        QTest::newRow("nothing") << "a.txt"
-                                 << ""
-                                 << "" << false << "a.txt";
-        QTest::newRow("emoji") << "\U0001F600.png"
-                               << "\U0001F389"
-                               << "\U0001F389" << false << "\U0001F389\U0001F600\U0001F389.png";
+        // clang-format off
+        QTest::newRow("before extension")           << "photo.jpg"      << "IMG_"       << "_x"         << false << "IMG_photo_x.jpg";
+        QTest::newRow("ignore extension")           << "photo.jpg"      << "IMG_"       << "_x"         << true  << "IMG_photo.jpg_x";
+        QTest::newRow("no point")                   << "README"         << ""           << "X"          << false << "X.README";
+        QTest::newRow("no point, ignore extension") << "README"         << ""           << "X"          << true  << "READMEX";
+        QTest::newRow("last point only")            << "a.tar.gz"       << ""           << "1"          << false << "a.tar1.gz";
+        QTest::newRow("nothing")                    << "a.txt"          << ""           << ""           << false << "a.txt";
+        QTest::newRow("emoji")                      << "\U0001F600.png" << "\U0001F389" << "\U0001F389" << false << "\U0001F389\U0001F600\U0001F389.png";
+        // clang-format on
     }
 
     void prependAndAppend()
@@ -436,129 +229,36 @@ private Q_SLOTS:
         const QStringList abc{QStringLiteral("abc.txt")};
         const QStringList three{QStringLiteral("a.txt"), QStringLiteral("b.txt"),
                                 QStringLiteral("c.txt")};
-        QTest::newRow("at the end") << ab << "1"
-                                    << "1"
-                                    << "_###"
-                                    << "999" << qint64(1) << QStringList{"a_001.txt", "b_002.txt"};
-        QTest::newRow("position 1") << QStringList{"a.txt"} << "1"
-                                    << "1"
-                                    << "_###"
-                                    << "1" << qint64(0) << QStringList{"_001a.txt"};
-        QTest::newRow("position 2") << abc << "1"
-                                    << "1"
-                                    << "_###"
-                                    << "2" << qint64(0) << QStringList{"a_001bc.txt"};
-        QTest::newRow("position 3") << abc << "1"
-                                    << "1"
-                                    << "_###"
-                                    << "3" << qint64(0) << QStringList{"ab_001c.txt"};
-        QTest::newRow("position 4") << abc << "1"
-                                    << "1"
-                                    << "_###"
-                                    << "4" << qint64(0) << QStringList{"abc_001.txt"};
-        QTest::newRow("position empty") << abc << "1"
-                                        << "1"
-                                        << "_###"
-                                        << "" << qint64(0) << QStringList{"abc_001.txt"};
-        QTest::newRow("position 0") << abc << "1"
-                                    << "1"
-                                    << "_###"
-                                    << "0" << qint64(0) << QStringList{"abc_001.txt"};
-        QTest::newRow("position 0.5 cut to 0") << abc << "1"
-                                               << "1"
-                                               << "_###"
-                                               << "0.5" << qint64(0) << QStringList{"_001abc.txt"};
-        QTest::newRow("position huge")
-            << abc << "1"
-            << "1"
-            << "_###"
-            << "99999999999999999999" << qint64(0) << QStringList{"abc_001.txt"};
-        QTest::newRow("position non-numeric") << abc << "1"
-                                              << "1"
-                                              << "_###"
-                                              << "x" << qint64(0) << QStringList{"abc_001.txt"};
-        QTest::newRow("start 10 step 5")
-            << three << "10"
-            << "5"
-            << "_###"
-            << "999" << qint64(2) << QStringList{"a_010.txt", "b_015.txt", "c_020.txt"};
-        QTest::newRow("increment empty")
-            << three << "4"
-            << ""
-            << "_###"
-            << "999" << qint64(2) << QStringList{"a_004.txt", "b_004.txt", "c_004.txt"};
-        QTest::newRow("typed 0 is literal") << QStringList{"a.txt"} << "7"
-                                            << ""
-                                            << "0#"
-                                            << "999" << qint64(0) << QStringList{"a07.txt"};
-        QTest::newRow("backslash is literal") << QStringList{"a.txt"} << "7"
-                                              << ""
-                                              << "\\#"
-                                              << "999" << qint64(0) << QStringList{"a\\7.txt"};
-        QTest::newRow("emoji in mask") << QStringList{"a.txt"} << "7"
-                                       << ""
-                                       << "\U0001F600#"
-                                       << "999" << qint64(0) << QStringList{"a\U0001F6007.txt"};
-        QTest::newRow("number wider than mask") << QStringList{"a.txt"} << "1234"
-                                                << ""
-                                                << "_#"
-                                                << "999" << qint64(0) << QStringList{"a_1234.txt"};
-        QTest::newRow("default mask, 3 files")
-            << three << "1"
-            << "1"
-            << ""
-            << "999" << qint64(2) << QStringList{"a_001.txt", "b_002.txt", "c_003.txt"};
-        QTest::newRow("default mask, 5 files") << QStringList{"a.txt"} << "1"
-                                               << "1"
-                                               << ""
-                                               << "999" << qint64(4) << QStringList{"a_0001.txt"};
-        QTest::newRow("default mask, 10 files")
-            << QStringList{"a.txt"} << "1"
-            << "1"
-            << ""
-            << "999" << qint64(9) << QStringList{"a_000000001.txt"};
-        QTest::newRow("default mask, 12 files")
-            << QStringList{"a.txt"} << "1"
-            << "1"
-            << ""
-            << "999" << qint64(11) << QStringList{"a_0000000001.txt"};
-        QTest::newRow("default mask, empty list")
-            << QStringList{"a.txt"} << "1"
-            << "1"
-            << ""
-            << "999" << qint64(-1) << QStringList{"a_001.txt"};
-        QTest::newRow("no point") << QStringList{"README"} << "1"
-                                  << "1"
-                                  << "_###"
-                                  << "999" << qint64(0) << QStringList{"_001.README"};
-        QTest::newRow("start empty: off") << ab << ""
-                                          << "1"
-                                          << "_###"
-                                          << "1" << qint64(1) << ab;
-        QTest::newRow("start negative: off") << ab << "-1"
-                                             << "1"
-                                             << "_###"
-                                             << "1" << qint64(1) << ab;
-        QTest::newRow("start non-numeric reads 0")
-            << ab << "x"
-            << "1"
-            << "_###"
-            << "999" << qint64(1) << QStringList{"a_000.txt", "b_001.txt"};
-        QTest::newRow("fraction rounded by the mask")
-            << ab << "1.5"
-            << "1"
-            << "_###"
-            << "999" << qint64(1) << QStringList{"a_002.txt", "b_003.txt"};
-        QTest::newRow("running below 0 starts over")
-            << three << "0"
-            << "-1"
-            << "_###"
-            << "999" << qint64(2) << QStringList{"a_000.txt", "b_-001.txt", "c_000.txt"};
-        QTest::newRow("emoji base")
-            << QStringList{"\U0001F600\U0001F600.txt"} << "1"
-            << "1"
-            << "_#"
-            << "2" << qint64(0) << QStringList{"\U0001F600_1\U0001F600.txt"};
+        // clang-format off
+        QTest::newRow("at the end")                   << ab                                      << "1"    << "1"  << "_###"        << "999"                  << qint64(1)  << QStringList{"a_001.txt", "b_002.txt"};
+        QTest::newRow("position 1")                   << QStringList{"a.txt"}                    << "1"    << "1"  << "_###"        << "1"                    << qint64(0)  << QStringList{"_001a.txt"};
+        QTest::newRow("position 2")                   << abc                                     << "1"    << "1"  << "_###"        << "2"                    << qint64(0)  << QStringList{"a_001bc.txt"};
+        QTest::newRow("position 3")                   << abc                                     << "1"    << "1"  << "_###"        << "3"                    << qint64(0)  << QStringList{"ab_001c.txt"};
+        QTest::newRow("position 4")                   << abc                                     << "1"    << "1"  << "_###"        << "4"                    << qint64(0)  << QStringList{"abc_001.txt"};
+        QTest::newRow("position empty")               << abc                                     << "1"    << "1"  << "_###"        << ""                     << qint64(0)  << QStringList{"abc_001.txt"};
+        QTest::newRow("position 0")                   << abc                                     << "1"    << "1"  << "_###"        << "0"                    << qint64(0)  << QStringList{"abc_001.txt"};
+        QTest::newRow("position 0.5 cut to 0")        << abc                                     << "1"    << "1"  << "_###"        << "0.5"                  << qint64(0)  << QStringList{"_001abc.txt"};
+        QTest::newRow("position huge")                << abc                                     << "1"    << "1"  << "_###"        << "99999999999999999999" << qint64(0)  << QStringList{"abc_001.txt"};
+        QTest::newRow("position non-numeric")         << abc                                     << "1"    << "1"  << "_###"        << "x"                    << qint64(0)  << QStringList{"abc_001.txt"};
+        QTest::newRow("start 10 step 5")              << three                                   << "10"   << "5"  << "_###"        << "999"                  << qint64(2)  << QStringList{"a_010.txt", "b_015.txt", "c_020.txt"};
+        QTest::newRow("increment empty")              << three                                   << "4"    << ""   << "_###"        << "999"                  << qint64(2)  << QStringList{"a_004.txt", "b_004.txt", "c_004.txt"};
+        QTest::newRow("typed 0 is literal")           << QStringList{"a.txt"}                    << "7"    << ""   << "0#"          << "999"                  << qint64(0)  << QStringList{"a07.txt"};
+        QTest::newRow("backslash is literal")         << QStringList{"a.txt"}                    << "7"    << ""   << "\\#"         << "999"                  << qint64(0)  << QStringList{"a\\7.txt"};
+        QTest::newRow("emoji in mask")                << QStringList{"a.txt"}                    << "7"    << ""   << "\U0001F600#" << "999"                  << qint64(0)  << QStringList{"a\U0001F6007.txt"};
+        QTest::newRow("number wider than mask")       << QStringList{"a.txt"}                    << "1234" << ""   << "_#"          << "999"                  << qint64(0)  << QStringList{"a_1234.txt"};
+        QTest::newRow("default mask, 3 files")        << three                                   << "1"    << "1"  << ""            << "999"                  << qint64(2)  << QStringList{"a_001.txt", "b_002.txt", "c_003.txt"};
+        QTest::newRow("default mask, 5 files")        << QStringList{"a.txt"}                    << "1"    << "1"  << ""            << "999"                  << qint64(4)  << QStringList{"a_0001.txt"};
+        QTest::newRow("default mask, 10 files")       << QStringList{"a.txt"}                    << "1"    << "1"  << ""            << "999"                  << qint64(9)  << QStringList{"a_000000001.txt"};
+        QTest::newRow("default mask, 12 files")       << QStringList{"a.txt"}                    << "1"    << "1"  << ""            << "999"                  << qint64(11) << QStringList{"a_0000000001.txt"};
+        QTest::newRow("default mask, empty list")     << QStringList{"a.txt"}                    << "1"    << "1"  << ""            << "999"                  << qint64(-1) << QStringList{"a_001.txt"};
+        QTest::newRow("no point")                     << QStringList{"README"}                   << "1"    << "1"  << "_###"        << "999"                  << qint64(0)  << QStringList{"_001.README"};
+        QTest::newRow("start empty: off")             << ab                                      << ""     << "1"  << "_###"        << "1"                    << qint64(1)  << ab;
+        QTest::newRow("start negative: off")          << ab                                      << "-1"   << "1"  << "_###"        << "1"                    << qint64(1)  << ab;
+        QTest::newRow("start non-numeric reads 0")    << ab                                      << "x"    << "1"  << "_###"        << "999"                  << qint64(1)  << QStringList{"a_000.txt", "b_001.txt"};
+        QTest::newRow("fraction rounded by the mask") << ab                                      << "1.5"  << "1"  << "_###"        << "999"                  << qint64(1)  << QStringList{"a_002.txt", "b_003.txt"};
+        QTest::newRow("running below 0 starts over")  << three                                   << "0"    << "-1" << "_###"        << "999"                  << qint64(2)  << QStringList{"a_000.txt", "b_-001.txt", "c_000.txt"};
+        QTest::newRow("emoji base")                   << QStringList{"\U0001F600\U0001F600.txt"} << "1"    << "1"  << "_#"          << "2"                    << qint64(0)  << QStringList{"\U0001F600_1\U0001F600.txt"};
+        // clang-format on
     }
 
     void sequence()
@@ -606,34 +306,12 @@ private Q_SLOTS:
         QTest::addColumn<bool>("ignoreExt");
         QTest::addColumn<QString>("start");
 
-        QTest::newRow("sequence after append, ignoring extension") << "a.txt"
-                                                                   << "a_001.txtX"
-                                                                   << ""
-                                                                   << ""
-                                                                   << ""
-                                                                   << ""
-                                                                   << "X" << true << "1";
-        QTest::newRow("replace before prepend") << "photo.jpg"
-                                                << "jpg_photo.png"
-                                                << ""
-                                                << "jpg"
-                                                << "png"
-                                                << "jpg_"
-                                                << "" << false << "";
-        QTest::newRow("remove before replace") << "xphoto.jpg"
-                                               << "Photo.jpg"
-                                               << "1"
-                                               << "p"
-                                               << "P"
-                                               << ""
-                                               << "" << false << "";
-        QTest::newRow("all five") << "xa.b.txt"
-                                  << "IMG_a_b_end_001.txt"
-                                  << "1"
-                                  << "."
-                                  << "_"
-                                  << "IMG_"
-                                  << "_end" << false << "1";
+        // clang-format off
+        QTest::newRow("sequence after append, ignoring extension") << "a.txt"      << "a_001.txtX"          << ""  << ""    << ""    << ""     << "X"    << true  << "1";
+        QTest::newRow("replace before prepend")                    << "photo.jpg"  << "jpg_photo.png"       << ""  << "jpg" << "png" << "jpg_" << ""     << false << "";
+        QTest::newRow("remove before replace")                     << "xphoto.jpg" << "Photo.jpg"           << "1" << "p"   << "P"   << ""     << ""     << false << "";
+        QTest::newRow("all five")                                  << "xa.b.txt"   << "IMG_a_b_end_001.txt" << "1" << "."   << "_"   << "IMG_" << "_end" << false << "1";
+        // clang-format on
     }
 
     void applyAll()

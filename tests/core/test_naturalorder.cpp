@@ -15,44 +15,27 @@ private Q_SLOTS:
         QTest::addColumn<QString>("b");
         QTest::addColumn<int>("expected");
 
-        QTest::newRow("numbers by value") << "photo2.jpg"
-                                          << "photo10.jpg" << -1;
-        QTest::newRow("numbers by value, reversed") << "photo10.jpg"
-                                                    << "photo2.jpg" << 1;
-        QTest::newRow("letter case ignored") << "Photo2.jpg"
-                                             << "photo10.jpg" << -1;
-        QTest::newRow("letters ignoring case") << "a.txt"
-                                               << "B.txt" << -1;
-        QTest::newRow("letters ignoring case, reversed") << "b.txt"
-                                                         << "A.txt" << 1;
-        QTest::newRow("equal") << "a.txt"
-                               << "a.txt" << 0;
-        QTest::newRow("case only: exact order decides") << "a.txt"
-                                                        << "A.txt" << 1;
-        QTest::newRow("leading zeros: exact order decides") << "a01"
-                                                            << "a1" << -1;
-        QTest::newRow("leading zeros do not weigh") << "a002"
-                                                    << "a10" << -1;
-        QTest::newRow("prefix first") << "file"
-                                      << "file1" << -1;
-        QTest::newRow("digits before letters") << "a1"
-                                               << "ab" << -1;
-        QTest::newRow("more than 20 digits") << "a123456789012345678901234567890"
-                                             << "a99" << 1;
-        QTest::newRow("long runs, same length") << "x98765432109876543210987654321"
-                                                << "x98765432109876543210987654322" << -1;
-        QTest::newRow("long zero-padded run") << "a00000000000000000000000000001"
-                                              << "a2" << -1;
-        QTest::newRow("several runs") << "v1.10.2"
-                                      << "v1.9.12" << 1;
-        QTest::newRow("folder before name") << "/b/x.txt~~~x.txt"
-                                            << "/a/y.txt~~~y.txt" << 1;
-        QTest::newRow("folders by number") << "/p/2/a~~~a"
-                                           << "/p/10/a~~~a" << -1;
-        QTest::newRow("non-ASCII case folded") << "\u00c9t\u00e9"
-                                               << "\u00e9t\u00e9" << -1;
-        QTest::newRow("emoji after letters") << "\U0001F600"
-                                             << "z" << 1;
+        // clang-format off
+        QTest::newRow("numbers by value")                   << "photo2.jpg"                      << "photo10.jpg"                    << -1;
+        QTest::newRow("numbers by value, reversed")         << "photo10.jpg"                     << "photo2.jpg"                     << 1;
+        QTest::newRow("letter case ignored")                << "Photo2.jpg"                      << "photo10.jpg"                    << -1;
+        QTest::newRow("letters ignoring case")              << "a.txt"                           << "B.txt"                          << -1;
+        QTest::newRow("letters ignoring case, reversed")    << "b.txt"                           << "A.txt"                          << 1;
+        QTest::newRow("equal")                              << "a.txt"                           << "a.txt"                          << 0;
+        QTest::newRow("case only: exact order decides")     << "a.txt"                           << "A.txt"                          << 1;
+        QTest::newRow("leading zeros: exact order decides") << "a01"                             << "a1"                             << -1;
+        QTest::newRow("leading zeros do not weigh")         << "a002"                            << "a10"                            << -1;
+        QTest::newRow("prefix first")                       << "file"                            << "file1"                          << -1;
+        QTest::newRow("digits before letters")              << "a1"                              << "ab"                             << -1;
+        QTest::newRow("more than 20 digits")                << "a123456789012345678901234567890" << "a99"                            << 1;
+        QTest::newRow("long runs, same length")             << "x98765432109876543210987654321"  << "x98765432109876543210987654322" << -1;
+        QTest::newRow("long zero-padded run")               << "a00000000000000000000000000001"  << "a2"                             << -1;
+        QTest::newRow("several runs")                       << "v1.10.2"                         << "v1.9.12"                        << 1;
+        QTest::newRow("folder before name")                 << "/b/x.txt~~~x.txt"                << "/a/y.txt~~~y.txt"               << 1;
+        QTest::newRow("folders by number")                  << "/p/2/a~~~a"                      << "/p/10/a~~~a"                    << -1;
+        QTest::newRow("non-ASCII case folded")              << "\u00c9t\u00e9"                   << "\u00e9t\u00e9"                  << -1;
+        QTest::newRow("emoji after letters")                << "\U0001F600"                      << "z"                              << 1;
+        // clang-format on
     }
 
     void compare()

@@ -19,12 +19,14 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<qint64>("length");
-        QTest::newRow("empty") << QString() << qint64(0);
-        QTest::newRow("ascii") << QStringLiteral("photo.jpg") << qint64(9);
-        QTest::newRow("accents") << QStringLiteral("été") << qint64(3);
-        QTest::newRow("emoji") << emoji << qint64(3);
-        QTest::newRow("two emoji") << QStringLiteral("😀😀") << qint64(2);
-        QTest::newRow("lone surrogate") << QString(QChar(0xD83D)) << qint64(1);
+        // clang-format off
+        QTest::newRow("empty")          << QString()                   << qint64(0);
+        QTest::newRow("ascii")          << QStringLiteral("photo.jpg") << qint64(9);
+        QTest::newRow("accents")        << QStringLiteral("été")       << qint64(3);
+        QTest::newRow("emoji")          << emoji                       << qint64(3);
+        QTest::newRow("two emoji")      << QStringLiteral("😀😀")      << qint64(2);
+        QTest::newRow("lone surrogate") << QString(QChar(0xD83D))      << qint64(1);
+        // clang-format on
     }
     void len()
     {
@@ -41,32 +43,31 @@ private Q_SLOTS:
         QTest::addColumn<qint64>("count");
         QTest::addColumn<QString>("expected");
         const QString abc = QStringLiteral("abcdef");
-        QTest::newRow("Left 2") << "Left" << abc << qint64(0) << qint64(2) << "ab";
-        QTest::newRow("Left beyond") << "Left" << abc << qint64(0) << qint64(99) << abc;
-        QTest::newRow("Left 0") << "Left" << abc << qint64(0) << qint64(0) << "";
-        QTest::newRow("Left -1") << "Left" << abc << qint64(0) << qint64(-1) << "";
-        QTest::newRow("Right 2") << "Right" << abc << qint64(0) << qint64(2) << "ef";
-        QTest::newRow("Right beyond") << "Right" << abc << qint64(0) << qint64(99) << abc;
-        QTest::newRow("Right -1") << "Right" << abc << qint64(0) << qint64(-1) << "";
-        QTest::newRow("Mid 2,3") << "Mid" << abc << qint64(2) << qint64(3) << "bcd";
-        QTest::newRow("Mid fewer at end") << "Mid" << abc << qint64(5) << qint64(9) << "ef";
-        QTest::newRow("Mid start 0") << "Mid" << abc << qint64(0) << qint64(3) << "ab";
-        QTest::newRow("Mid start -1") << "Mid" << abc << qint64(-1) << qint64(3) << "a";
-        QTest::newRow("Mid start -5") << "Mid" << abc << qint64(-5) << qint64(3) << "";
-        QTest::newRow("Mid past end") << "Mid" << abc << qint64(7) << qint64(1) << "";
-        QTest::newRow("Mid count -1") << "Mid" << abc << qint64(2) << qint64(-1) << "";
-        QTest::newRow("Mid huge start")
-            << "Mid" << abc << std::numeric_limits<qint64>::max() << qint64(1) << "";
-        QTest::newRow("Mid min start") << "Mid" << abc << std::numeric_limits<qint64>::min()
-                                       << std::numeric_limits<qint64>::max() << "";
-        QTest::newRow("Left emoji") << "Left" << emoji << qint64(0) << qint64(2) << "a😀";
-        QTest::newRow("Left emoji 1") << "Left" << emoji << qint64(0) << qint64(1) << "a";
-        QTest::newRow("Right emoji") << "Right" << emoji << qint64(0) << qint64(2) << "😀b";
-        QTest::newRow("Right emoji 1") << "Right" << emoji << qint64(0) << qint64(1) << "b";
-        QTest::newRow("Mid emoji") << "Mid" << emoji << qint64(2) << qint64(1) << "😀";
-        QTest::newRow("Mid after emoji") << "Mid" << emoji << qint64(3) << qint64(5) << "b";
-        QTest::newRow("Mid accents")
-            << "Mid" << QStringLiteral("Ωμέγα") << qint64(3) << qint64(2) << QStringLiteral("έγ");
+        // clang-format off
+        QTest::newRow("Left 2")           << "Left"  << abc                     << qint64(0)                          << qint64(2)                          << "ab";
+        QTest::newRow("Left beyond")      << "Left"  << abc                     << qint64(0)                          << qint64(99)                         << abc;
+        QTest::newRow("Left 0")           << "Left"  << abc                     << qint64(0)                          << qint64(0)                          << "";
+        QTest::newRow("Left -1")          << "Left"  << abc                     << qint64(0)                          << qint64(-1)                         << "";
+        QTest::newRow("Right 2")          << "Right" << abc                     << qint64(0)                          << qint64(2)                          << "ef";
+        QTest::newRow("Right beyond")     << "Right" << abc                     << qint64(0)                          << qint64(99)                         << abc;
+        QTest::newRow("Right -1")         << "Right" << abc                     << qint64(0)                          << qint64(-1)                         << "";
+        QTest::newRow("Mid 2,3")          << "Mid"   << abc                     << qint64(2)                          << qint64(3)                          << "bcd";
+        QTest::newRow("Mid fewer at end") << "Mid"   << abc                     << qint64(5)                          << qint64(9)                          << "ef";
+        QTest::newRow("Mid start 0")      << "Mid"   << abc                     << qint64(0)                          << qint64(3)                          << "ab";
+        QTest::newRow("Mid start -1")     << "Mid"   << abc                     << qint64(-1)                         << qint64(3)                          << "a";
+        QTest::newRow("Mid start -5")     << "Mid"   << abc                     << qint64(-5)                         << qint64(3)                          << "";
+        QTest::newRow("Mid past end")     << "Mid"   << abc                     << qint64(7)                          << qint64(1)                          << "";
+        QTest::newRow("Mid count -1")     << "Mid"   << abc                     << qint64(2)                          << qint64(-1)                         << "";
+        QTest::newRow("Mid huge start")   << "Mid"   << abc                     << std::numeric_limits<qint64>::max() << qint64(1)                          << "";
+        QTest::newRow("Mid min start")    << "Mid"   << abc                     << std::numeric_limits<qint64>::min() << std::numeric_limits<qint64>::max() << "";
+        QTest::newRow("Left emoji")       << "Left"  << emoji                   << qint64(0)                          << qint64(2)                          << "a😀";
+        QTest::newRow("Left emoji 1")     << "Left"  << emoji                   << qint64(0)                          << qint64(1)                          << "a";
+        QTest::newRow("Right emoji")      << "Right" << emoji                   << qint64(0)                          << qint64(2)                          << "😀b";
+        QTest::newRow("Right emoji 1")    << "Right" << emoji                   << qint64(0)                          << qint64(1)                          << "b";
+        QTest::newRow("Mid emoji")        << "Mid"   << emoji                   << qint64(2)                          << qint64(1)                          << "😀";
+        QTest::newRow("Mid after emoji")  << "Mid"   << emoji                   << qint64(3)                          << qint64(5)                          << "b";
+        QTest::newRow("Mid accents")      << "Mid"   << QStringLiteral("Ωμέγα") << qint64(3)                          << qint64(2)                          << QStringLiteral("έγ");
+        // clang-format on
     }
     void parts()
     {
@@ -108,42 +109,26 @@ private Q_SLOTS:
         QTest::addColumn<qint64>("start");
         QTest::addColumn<qint64>("inStr");   // 1-based, from start
         QTest::addColumn<qint64>("indexOf"); // 0-based, from the beginning
-        QTest::newRow("capital B in abc") << "abc"
-                                          << "B" << qint64(1) << qint64(2) << qint64(1);
-        QTest::newRow("empty text") << ""
-                                    << "a" << qint64(1) << qint64(0) << qint64(-1);
-        QTest::newRow("empty find") << "abc"
-                                    << "" << qint64(1) << qint64(0) << qint64(-1);
-        QTest::newRow("absent") << "abc"
-                                << "d" << qint64(1) << qint64(0) << qint64(-1);
-        QTest::newRow("from start") << "abcabc"
-                                    << "BC" << qint64(3) << qint64(5) << qint64(1);
-        QTest::newRow("start below 1") << "abc"
-                                       << "c" << qint64(-4) << qint64(3) << qint64(2);
-        QTest::newRow("start past end") << "abc"
-                                        << "c" << qint64(4) << qint64(0) << qint64(2);
-        QTest::newRow("reply marker") << "document.write('v2.8')"
-                                      << "ITE('V" << qint64(1) << qint64(12) << qint64(11);
-        QTest::newRow("accent case") << "caféÉ"
-                                     << "éé" << qint64(1) << qint64(4) << qint64(3);
-        QTest::newRow("sharp s capital") << "Straẞe"
-                                         << "ß" << qint64(1) << qint64(5) << qint64(4);
-        QTest::newRow("sharp s is not ss") << "Straße"
-                                           << "SS" << qint64(1) << qint64(0) << qint64(-1);
-        QTest::newRow("final sigma") << "ΟΔΟΣ"
-                                     << "οδος" << qint64(1) << qint64(1) << qint64(0);
-        QTest::newRow("Turkish dotted I") << "İstanbul"
-                                          << "is" << qint64(1) << qint64(0) << qint64(-1);
-        QTest::newRow("after emoji")
-            << QStringLiteral("😀😀x") << "X" << qint64(1) << qint64(3) << qint64(2);
-        QTest::newRow("start after emoji")
-            << QStringLiteral("😀x😀x") << "x" << qint64(3) << qint64(4) << qint64(1);
-        QTest::newRow("emoji") << emoji << QStringLiteral("😀B") << qint64(1) << qint64(2)
-                               << qint64(1);
-        QTest::newRow("Deseret letters")
-            << QStringLiteral("x𐐀") << QStringLiteral("𐐨") << qint64(1) << qint64(2) << qint64(1);
-        QTest::newRow("half an emoji")
-            << emoji << QString(QChar(0xDE00)) << qint64(1) << qint64(0) << qint64(-1);
+        // clang-format off
+        QTest::newRow("capital B in abc")  << "abc"                    << "B"                    << qint64(1)  << qint64(2)  << qint64(1);
+        QTest::newRow("empty text")        << ""                       << "a"                    << qint64(1)  << qint64(0)  << qint64(-1);
+        QTest::newRow("empty find")        << "abc"                    << ""                     << qint64(1)  << qint64(0)  << qint64(-1);
+        QTest::newRow("absent")            << "abc"                    << "d"                    << qint64(1)  << qint64(0)  << qint64(-1);
+        QTest::newRow("from start")        << "abcabc"                 << "BC"                   << qint64(3)  << qint64(5)  << qint64(1);
+        QTest::newRow("start below 1")     << "abc"                    << "c"                    << qint64(-4) << qint64(3)  << qint64(2);
+        QTest::newRow("start past end")    << "abc"                    << "c"                    << qint64(4)  << qint64(0)  << qint64(2);
+        QTest::newRow("reply marker")      << "document.write('v2.8')" << "ITE('V"               << qint64(1)  << qint64(12) << qint64(11);
+        QTest::newRow("accent case")       << "caféÉ"                  << "éé"                   << qint64(1)  << qint64(4)  << qint64(3);
+        QTest::newRow("sharp s capital")   << "Straẞe"                 << "ß"                    << qint64(1)  << qint64(5)  << qint64(4);
+        QTest::newRow("sharp s is not ss") << "Straße"                 << "SS"                   << qint64(1)  << qint64(0)  << qint64(-1);
+        QTest::newRow("final sigma")       << "ΟΔΟΣ"                   << "οδος"                 << qint64(1)  << qint64(1)  << qint64(0);
+        QTest::newRow("Turkish dotted I")  << "İstanbul"               << "is"                   << qint64(1)  << qint64(0)  << qint64(-1);
+        QTest::newRow("after emoji")       << QStringLiteral("😀😀x")  << "X"                    << qint64(1)  << qint64(3)  << qint64(2);
+        QTest::newRow("start after emoji") << QStringLiteral("😀x😀x") << "x"                    << qint64(3)  << qint64(4)  << qint64(1);
+        QTest::newRow("emoji")             << emoji                    << QStringLiteral("😀B")  << qint64(1)  << qint64(2)  << qint64(1);
+        QTest::newRow("Deseret letters")   << QStringLiteral("x𐐀")     << QStringLiteral("𐐨")    << qint64(1)  << qint64(2)  << qint64(1);
+        QTest::newRow("half an emoji")     << emoji                    << QString(QChar(0xDE00)) << qint64(1)  << qint64(0)  << qint64(-1);
+        // clang-format on
     }
     void search()
     {
@@ -163,26 +148,18 @@ private Q_SLOTS:
         QTest::addColumn<bool>("equal");       // "=", case ignored
         QTest::addColumn<int>("exact");        // Compare, case-sensitive
         QTest::addColumn<int>("ignoringCase"); // Compare, case ignored
-        QTest::newRow("same") << "photo"
-                              << "photo" << true << 0 << 0;
-        QTest::newRow("case") << "Photo"
-                              << "photo" << true << -1 << 0;
-        QTest::newRow("different") << "abc"
-                                   << "abd" << false << -1 << -1;
-        QTest::newRow("prefix") << "abc"
-                                << "ab" << false << 1 << 1;
-        QTest::newRow("empty") << ""
-                               << "" << true << 0 << 0;
-        QTest::newRow("accents") << "ÉTÉ"
-                                 << "été" << true << -1 << 0;
-        QTest::newRow("Greek sigma") << "ΣΟΦΟΣ"
-                                     << "σοφος" << true << -1 << 0;
-        QTest::newRow("sharp s") << "ß"
-                                 << "ss" << false << 1 << 1;
-        QTest::newRow("Turkish dotless i") << "ı"
-                                           << "I" << false << 1 << 1;
-        QTest::newRow("emoji after BMP")
-            << QStringLiteral("😀") << QStringLiteral("\uFFFD") << false << 1 << 1;
+        // clang-format off
+        QTest::newRow("same")              << "photo"              << "photo"                  << true  << 0  << 0;
+        QTest::newRow("case")              << "Photo"              << "photo"                  << true  << -1 << 0;
+        QTest::newRow("different")         << "abc"                << "abd"                    << false << -1 << -1;
+        QTest::newRow("prefix")            << "abc"                << "ab"                     << false << 1  << 1;
+        QTest::newRow("empty")             << ""                   << ""                       << true  << 0  << 0;
+        QTest::newRow("accents")           << "ÉTÉ"                << "été"                    << true  << -1 << 0;
+        QTest::newRow("Greek sigma")       << "ΣΟΦΟΣ"              << "σοφος"                  << true  << -1 << 0;
+        QTest::newRow("sharp s")           << "ß"                  << "ss"                     << false << 1  << 1;
+        QTest::newRow("Turkish dotless i") << "ı"                  << "I"                      << false << 1  << 1;
+        QTest::newRow("emoji after BMP")   << QStringLiteral("😀") << QStringLiteral("\uFFFD") << false << 1  << 1;
+        // clang-format on
     }
     void compare()
     {
@@ -203,24 +180,17 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("sep");
         QTest::addColumn<QStringList>("pieces");
-        QTest::newRow("points") << "a.b.c"
-                                << "." << QStringList{"a", "b", "c"};
-        QTest::newRow("absent") << "abc"
-                                << "." << QStringList{"abc"};
-        QTest::newRow("empty sep") << "a.b"
-                                   << "" << QStringList{"a.b"};
-        QTest::newRow("empty text") << ""
-                                    << "." << QStringList{""};
-        QTest::newRow("leading point") << ".profile"
-                                       << "." << QStringList{"", "profile"};
-        QTest::newRow("trailing point") << "notes."
-                                        << "." << QStringList{"notes", ""};
-        QTest::newRow("long sep") << "a~~~b~~~~c"
-                                  << "~~~" << QStringList{"a", "b", "~c"};
-        QTest::newRow("case counts") << "aXbxc"
-                                     << "x" << QStringList{"aXb", "c"};
-        QTest::newRow("emoji") << QStringLiteral("a😀b😀") << QStringLiteral("😀")
-                               << QStringList{"a", "b", ""};
+        // clang-format off
+        QTest::newRow("points")         << "a.b.c"                  << "."                  << QStringList{"a", "b", "c"};
+        QTest::newRow("absent")         << "abc"                    << "."                  << QStringList{"abc"};
+        QTest::newRow("empty sep")      << "a.b"                    << ""                   << QStringList{"a.b"};
+        QTest::newRow("empty text")     << ""                       << "."                  << QStringList{""};
+        QTest::newRow("leading point")  << ".profile"               << "."                  << QStringList{"", "profile"};
+        QTest::newRow("trailing point") << "notes."                 << "."                  << QStringList{"notes", ""};
+        QTest::newRow("long sep")       << "a~~~b~~~~c"             << "~~~"                << QStringList{"a", "b", "~c"};
+        QTest::newRow("case counts")    << "aXbxc"                  << "x"                  << QStringList{"aXb", "c"};
+        QTest::newRow("emoji")          << QStringLiteral("a😀b😀") << QStringLiteral("😀") << QStringList{"a", "b", ""};
+        // clang-format on
     }
     void split()
     {
@@ -241,74 +211,19 @@ private Q_SLOTS:
         QTest::addColumn<QString>("all");        // ReplaceAll
         QTest::addColumn<QString>("firstExact"); // ReplaceB
         QTest::addColumn<QString>("allExact");   // ReplaceAllB
-        QTest::newRow("photo") << "Photo photo"
-                               << "photo"
-                               << "x"
-                               << "x photo"
-                               << "x x"
-                               << "Photo x"
-                               << "Photo x";
-        QTest::newRow("jpg") << "a.jpg.JPG"
-                             << "jpg"
-                             << "png"
-                             << "a.png.JPG"
-                             << "a.png.png"
-                             << "a.png.JPG"
-                             << "a.png.JPG";
-        QTest::newRow("absent") << "abc"
-                                << "x"
-                                << "y"
-                                << "abc"
-                                << "abc"
-                                << "abc"
-                                << "abc";
-        QTest::newRow("empty find") << "abc"
-                                    << ""
-                                    << "y"
-                                    << "abc"
-                                    << "abc"
-                                    << "abc"
-                                    << "abc";
-        QTest::newRow("delete") << "a_b_c"
-                                << "_"
-                                << ""
-                                << "ab_c"
-                                << "abc"
-                                << "ab_c"
-                                << "abc";
-        QTest::newRow("no overlap") << "aaaa"
-                                    << "aa"
-                                    << "b"
-                                    << "baa"
-                                    << "bb"
-                                    << "baa"
-                                    << "bb";
-        QTest::newRow("not searched again") << "ab"
-                                            << "a"
-                                            << "aa"
-                                            << "aab"
-                                            << "aab"
-                                            << "aab"
-                                            << "aab";
-        QTest::newRow("accents") << "Été été"
-                                 << "ÉTÉ"
-                                 << "x"
-                                 << "x été"
-                                 << "x x"
-                                 << "Été été"
-                                 << "Été été";
-        QTest::newRow("sharp s") << "STRAẞE straße"
-                                 << "ß"
-                                 << "ss"
-                                 << "STRAssE straße"
-                                 << "STRAssE strasse"
-                                 << "STRAẞE strasse"
-                                 << "STRAẞE strasse";
-        QTest::newRow("around emoji") << QStringLiteral("😀A😀a") << "a"
-                                      << "-" << QStringLiteral("😀-😀a") << QStringLiteral("😀-😀-")
-                                      << QStringLiteral("😀A😀-") << QStringLiteral("😀A😀-");
-        QTest::newRow("half an emoji")
-            << emoji << QString(QChar(0xD83D)) << "x" << emoji << emoji << emoji << emoji;
+        // clang-format off
+        QTest::newRow("photo")              << "Photo photo"            << "photo"                << "x"   << "x photo"                << "x x"                    << "Photo x"                << "Photo x";
+        QTest::newRow("jpg")                << "a.jpg.JPG"              << "jpg"                  << "png" << "a.png.JPG"              << "a.png.png"              << "a.png.JPG"              << "a.png.JPG";
+        QTest::newRow("absent")             << "abc"                    << "x"                    << "y"   << "abc"                    << "abc"                    << "abc"                    << "abc";
+        QTest::newRow("empty find")         << "abc"                    << ""                     << "y"   << "abc"                    << "abc"                    << "abc"                    << "abc";
+        QTest::newRow("delete")             << "a_b_c"                  << "_"                    << ""    << "ab_c"                   << "abc"                    << "ab_c"                   << "abc";
+        QTest::newRow("no overlap")         << "aaaa"                   << "aa"                   << "b"   << "baa"                    << "bb"                     << "baa"                    << "bb";
+        QTest::newRow("not searched again") << "ab"                     << "a"                    << "aa"  << "aab"                    << "aab"                    << "aab"                    << "aab";
+        QTest::newRow("accents")            << "Été été"                << "ÉTÉ"                  << "x"   << "x été"                  << "x x"                    << "Été été"                << "Été été";
+        QTest::newRow("sharp s")            << "STRAẞE straße"          << "ß"                    << "ss"  << "STRAssE straße"         << "STRAssE strasse"        << "STRAẞE strasse"         << "STRAẞE strasse";
+        QTest::newRow("around emoji")       << QStringLiteral("😀A😀a") << "a"                    << "-"   << QStringLiteral("😀-😀a") << QStringLiteral("😀-😀-") << QStringLiteral("😀A😀-") << QStringLiteral("😀A😀-");
+        QTest::newRow("half an emoji")      << emoji                    << QString(QChar(0xD83D)) << "x"   << emoji                    << emoji                    << emoji                    << emoji;
+        // clang-format on
     }
     void replace()
     {
@@ -330,35 +245,37 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
         QTest::addColumn<double>("value");
         const double max = std::numeric_limits<double>::max();
-        QTest::newRow("12abc") << "12abc" << 12.0;
-        QTest::newRow("empty") << "" << 0.0;
-        QTest::newRow("letters") << "abc" << 0.0;
-        QTest::newRow("leading spaces") << "  \t42" << 42.0;
-        QTest::newRow("plus") << "+7" << 7.0;
-        QTest::newRow("minus") << "-7.25" << -7.25;
-        QTest::newRow("sign then space") << "- 3" << 0.0;
-        QTest::newRow("two signs") << "--3" << 0.0;
-        QTest::newRow("fraction") << "1.5" << 1.5;
-        QTest::newRow("point at end") << "1." << 1.0;
-        QTest::newRow("point first") << ".5" << 0.5;
-        QTest::newRow("minus point first") << "-.5x" << -0.5;
-        QTest::newRow("point alone") << "." << 0.0;
-        QTest::newRow("comma") << "1,5" << 1.0;
-        QTest::newRow("exponent") << "1e3" << 1000.0;
-        QTest::newRow("negative exponent") << "25E-1" << 2.5;
-        QTest::newRow("e without digits") << "2e" << 2.0;
-        QTest::newRow("e sign without digits") << "2e+x" << 2.0;
-        QTest::newRow("inf") << "inf" << 0.0;
-        QTest::newRow("nan") << "nan" << 0.0;
-        QTest::newRow("leading zeros") << "007" << 7.0;
-        QTest::newRow("second point ends") << "1.2.3" << 1.2;
-        QTest::newRow("large") << "123456789012345678901234567890" << 1.2345678901234568e29;
-        QTest::newRow("overflow") << "1e400" << max;
-        QTest::newRow("negative overflow") << "-99e999999999999999999" << -max;
-        QTest::newRow("underflow") << "0.0001e-400" << 0.0;
-        QTest::newRow("minus zero") << "-0" << 0.0;
-        QTest::newRow("full-width digits") << "１２" << 0.0;
-        QTest::newRow("version") << "2.8')" << 2.8;
+        // clang-format off
+        QTest::newRow("12abc")                 << "12abc"                          << 12.0;
+        QTest::newRow("empty")                 << ""                               << 0.0;
+        QTest::newRow("letters")               << "abc"                            << 0.0;
+        QTest::newRow("leading spaces")        << "  \t42"                         << 42.0;
+        QTest::newRow("plus")                  << "+7"                             << 7.0;
+        QTest::newRow("minus")                 << "-7.25"                          << -7.25;
+        QTest::newRow("sign then space")       << "- 3"                            << 0.0;
+        QTest::newRow("two signs")             << "--3"                            << 0.0;
+        QTest::newRow("fraction")              << "1.5"                            << 1.5;
+        QTest::newRow("point at end")          << "1."                             << 1.0;
+        QTest::newRow("point first")           << ".5"                             << 0.5;
+        QTest::newRow("minus point first")     << "-.5x"                           << -0.5;
+        QTest::newRow("point alone")           << "."                              << 0.0;
+        QTest::newRow("comma")                 << "1,5"                            << 1.0;
+        QTest::newRow("exponent")              << "1e3"                            << 1000.0;
+        QTest::newRow("negative exponent")     << "25E-1"                          << 2.5;
+        QTest::newRow("e without digits")      << "2e"                             << 2.0;
+        QTest::newRow("e sign without digits") << "2e+x"                           << 2.0;
+        QTest::newRow("inf")                   << "inf"                            << 0.0;
+        QTest::newRow("nan")                   << "nan"                            << 0.0;
+        QTest::newRow("leading zeros")         << "007"                            << 7.0;
+        QTest::newRow("second point ends")     << "1.2.3"                          << 1.2;
+        QTest::newRow("large")                 << "123456789012345678901234567890" << 1.2345678901234568e29;
+        QTest::newRow("overflow")              << "1e400"                          << max;
+        QTest::newRow("negative overflow")     << "-99e999999999999999999"         << -max;
+        QTest::newRow("underflow")             << "0.0001e-400"                    << 0.0;
+        QTest::newRow("minus zero")            << "-0"                             << 0.0;
+        QTest::newRow("full-width digits")     << "１２"                           << 0.0;
+        QTest::newRow("version")               << "2.8')"                          << 2.8;
+        // clang-format on
     }
     void val()
     {
@@ -375,47 +292,29 @@ private Q_SLOTS:
         QTest::addColumn<double>("x");
         QTest::addColumn<QString>("mask");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("three places") << 7.0 << "000"
-                                      << "007";
-        QTest::newRow("literal") << 7.0 << "\\0\\#0"
-                                 << "0#7";
-        QTest::newRow("default mask") << 12.0 << "\\_000"
-                                      << "_012";
-        QTest::newRow("wider than mask") << 12345.0 << "\\_000"
-                                         << "_12345";
-        QTest::newRow("literals between") << 1234.0 << "0\\-00"
-                                          << "12-34";
-        QTest::newRow("wider with literals") << 12345.0 << "0\\-00"
-                                             << "123-45";
-        QTest::newRow("zero") << 0.0 << "000"
-                              << "000";
-        QTest::newRow("negative") << -7.0 << "\\_000"
-                                  << "_-007";
-        QTest::newRow("negative rounds to zero") << -0.4 << "00"
-                                                 << "00";
-        QTest::newRow("half up") << 2.5 << "0"
-                                 << "3";
-        QTest::newRow("half away from zero") << -2.5 << "0"
-                                             << "-3";
-        QTest::newRow("below half") << 1.49 << "00"
-                                    << "01";
-        QTest::newRow("running 0.1 steps") << 0.1 + 0.2 << "0"
-                                           << "0";
-        QTest::newRow("no digit place") << 7.0 << "\\a\\b"
-                                        << "ab";
-        QTest::newRow("other characters") << 7.0 << "x0#"
-                                          << "x7#";
-        QTest::newRow("backslash at end") << 7.0 << "0\\"
-                                          << "7";
-        QTest::newRow("escaped backslash") << 7.0 << "\\\\0"
-                                           << "\\7";
-        QTest::newRow("non-ASCII literal") << 3.0 << "\\é0\\😀" << QStringLiteral("é3😀");
-        QTest::newRow("beyond 64 bits") << 1e20 << "0"
-                                        << "100000000000000000000";
-        QTest::newRow("NaN") << std::nan("") << "00"
-                             << "00";
-        QTest::newRow("2^70") << std::ldexp(1.0, 70) << "\\_000"
-                              << "_1180591620717411303424";
+        // clang-format off
+        QTest::newRow("three places")            << 7.0                 << "000"      << "007";
+        QTest::newRow("literal")                 << 7.0                 << "\\0\\#0"  << "0#7";
+        QTest::newRow("default mask")            << 12.0                << "\\_000"   << "_012";
+        QTest::newRow("wider than mask")         << 12345.0             << "\\_000"   << "_12345";
+        QTest::newRow("literals between")        << 1234.0              << "0\\-00"   << "12-34";
+        QTest::newRow("wider with literals")     << 12345.0             << "0\\-00"   << "123-45";
+        QTest::newRow("zero")                    << 0.0                 << "000"      << "000";
+        QTest::newRow("negative")                << -7.0                << "\\_000"   << "_-007";
+        QTest::newRow("negative rounds to zero") << -0.4                << "00"       << "00";
+        QTest::newRow("half up")                 << 2.5                 << "0"        << "3";
+        QTest::newRow("half away from zero")     << -2.5                << "0"        << "-3";
+        QTest::newRow("below half")              << 1.49                << "00"       << "01";
+        QTest::newRow("running 0.1 steps")       << 0.1 + 0.2           << "0"        << "0";
+        QTest::newRow("no digit place")          << 7.0                 << "\\a\\b"   << "ab";
+        QTest::newRow("other characters")        << 7.0                 << "x0#"      << "x7#";
+        QTest::newRow("backslash at end")        << 7.0                 << "0\\"      << "7";
+        QTest::newRow("escaped backslash")       << 7.0                 << "\\\\0"    << "\\7";
+        QTest::newRow("non-ASCII literal")       << 3.0                 << "\\é0\\😀" << QStringLiteral("é3😀");
+        QTest::newRow("beyond 64 bits")          << 1e20                << "0"        << "100000000000000000000";
+        QTest::newRow("NaN")                     << std::nan("")        << "00"       << "00";
+        QTest::newRow("2^70")                    << std::ldexp(1.0, 70) << "\\_000"   << "_1180591620717411303424";
+        // clang-format on
     }
     void format()
     {
@@ -431,17 +330,18 @@ private Q_SLOTS:
         QTest::addColumn<qint64>("whole");
         constexpr qint64 max = std::numeric_limits<qint64>::max();
         constexpr qint64 min = std::numeric_limits<qint64>::min();
-        QTest::newRow("cut") << 2.9 << qint64(2);
-        QTest::newRow("cut toward zero") << -2.9 << qint64(-2);
-        QTest::newRow("NaN") << std::nan("") << qint64(0);
-        QTest::newRow("huge") << 1e300 << max;
-        QTest::newRow("2^63") << 9223372036854775808.0 << max;
-        QTest::newRow("tiny") << -1e300 << min;
-        QTest::newRow("-2^63") << -9223372036854775808.0 << min;
-        QTest::newRow("infinity") << std::numeric_limits<double>::infinity() << max;
-        QTest::newRow("-infinity") << -std::numeric_limits<double>::infinity() << min;
-        QTest::newRow("largest below 2^63")
-            << 9223372036854774784.0 << qint64(9223372036854774784LL);
+        // clang-format off
+        QTest::newRow("cut")                << 2.9                                      << qint64(2);
+        QTest::newRow("cut toward zero")    << -2.9                                     << qint64(-2);
+        QTest::newRow("NaN")                << std::nan("")                             << qint64(0);
+        QTest::newRow("huge")               << 1e300                                    << max;
+        QTest::newRow("2^63")               << 9223372036854775808.0                    << max;
+        QTest::newRow("tiny")               << -1e300                                   << min;
+        QTest::newRow("-2^63")              << -9223372036854775808.0                   << min;
+        QTest::newRow("infinity")           << std::numeric_limits<double>::infinity()  << max;
+        QTest::newRow("-infinity")          << -std::numeric_limits<double>::infinity() << min;
+        QTest::newRow("largest below 2^63") << 9223372036854774784.0                    << qint64(9223372036854774784LL);
+        // clang-format on
     }
     void toWhole()
     {

@@ -120,10 +120,10 @@ private Q_SLOTS:
         QTest::addColumn<Qt::Key>("key");
         QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
         for (const QString &name : ruleFields()) {
-            QTest::addRow("%s Return", qPrintable(name))
-                << name << Qt::Key_Return << Qt::KeyboardModifiers();
-            QTest::addRow("%s Enter", qPrintable(name))
-                << name << Qt::Key_Enter << Qt::KeyboardModifiers(Qt::KeypadModifier);
+            // clang-format off
+            QTest::addRow("%s Return", qPrintable(name)) << name << Qt::Key_Return << Qt::KeyboardModifiers();
+            QTest::addRow("%s Enter", qPrintable(name))  << name << Qt::Key_Enter  << Qt::KeyboardModifiers(Qt::KeypadModifier);
+            // clang-format on
         }
     }
 
@@ -171,38 +171,24 @@ private Q_SLOTS:
         QTest::addColumn<QList<Stroke>>("strokes");
         QTest::addColumn<QString>("after");
         using S = QList<Stroke>;
-        QTest::newRow("Up in empty") << "TFRemove1"
-                                     << "" << S{{Qt::Key_Up}} << "1";
-        QTest::newRow("Up at 999") << "TFRemove2"
-                                   << "999" << S{{Qt::Key_Up}} << "999";
-        QTest::newRow("Up at 1500") << "TFAddSeqStart"
-                                    << "1500" << S{{Qt::Key_Up}} << "999";
-        QTest::newRow("Up at 41") << "TFAddSeqPos"
-                                  << "41" << S{{Qt::Key_Up}} << "42";
-        QTest::newRow("Down at 5") << "TFMove"
-                                   << "5" << S{{Qt::Key_Down}} << "4";
-        QTest::newRow("Down at 1") << "TFAddSeqIncr"
-                                   << "1" << S{{Qt::Key_Down}} << "";
-        QTest::newRow("Down at 1, position") << "TFAddSeqPos"
-                                             << "1" << S{{Qt::Key_Down}} << "0";
-        QTest::newRow("Down in empty, position") << "TFAddSeqPos"
-                                                 << "" << S{{Qt::Key_Down}} << "";
-        QTest::newRow("Return in empty, position") << "TFAddSeqPos"
-                                                   << "" << S{{Qt::Key_Return}} << "0";
-        QTest::newRow("Return in empty") << "TFRemove1"
-                                         << "" << S{{Qt::Key_Return}} << "";
-        QTest::newRow("12a") << "TFRemove1"
-                             << "12" << S{{Qt::Key_A}} << "12";
-        QTest::newRow("1.") << "TFMove"
-                            << "1" << S{{Qt::Key_Period}} << "1";
-        QTest::newRow("Backspace in 12") << "TFRemove2"
-                                         << "12" << S{{Qt::Key_Backspace}} << "";
-        QTest::newRow("Backspace in 123") << "TFRemove2"
-                                          << "123" << S{{Qt::Key_Backspace}} << "12";
-        QTest::newRow("Delete in 12") << "TFAddSeqStart"
-                                      << "12" << S{{Qt::Key_Home}, {Qt::Key_Delete}} << "";
-        QTest::newRow("typed digits") << "TFAddSeqIncr"
-                                      << "" << S{{Qt::Key_3}, {Qt::Key_0}} << "30";
+        // clang-format off
+        QTest::newRow("Up in empty")               << "TFRemove1"     << ""     << S{{Qt::Key_Up}}                     << "1";
+        QTest::newRow("Up at 999")                 << "TFRemove2"     << "999"  << S{{Qt::Key_Up}}                     << "999";
+        QTest::newRow("Up at 1500")                << "TFAddSeqStart" << "1500" << S{{Qt::Key_Up}}                     << "999";
+        QTest::newRow("Up at 41")                  << "TFAddSeqPos"   << "41"   << S{{Qt::Key_Up}}                     << "42";
+        QTest::newRow("Down at 5")                 << "TFMove"        << "5"    << S{{Qt::Key_Down}}                   << "4";
+        QTest::newRow("Down at 1")                 << "TFAddSeqIncr"  << "1"    << S{{Qt::Key_Down}}                   << "";
+        QTest::newRow("Down at 1, position")       << "TFAddSeqPos"   << "1"    << S{{Qt::Key_Down}}                   << "0";
+        QTest::newRow("Down in empty, position")   << "TFAddSeqPos"   << ""     << S{{Qt::Key_Down}}                   << "";
+        QTest::newRow("Return in empty, position") << "TFAddSeqPos"   << ""     << S{{Qt::Key_Return}}                 << "0";
+        QTest::newRow("Return in empty")           << "TFRemove1"     << ""     << S{{Qt::Key_Return}}                 << "";
+        QTest::newRow("12a")                       << "TFRemove1"     << "12"   << S{{Qt::Key_A}}                      << "12";
+        QTest::newRow("1.")                        << "TFMove"        << "1"    << S{{Qt::Key_Period}}                 << "1";
+        QTest::newRow("Backspace in 12")           << "TFRemove2"     << "12"   << S{{Qt::Key_Backspace}}              << "";
+        QTest::newRow("Backspace in 123")          << "TFRemove2"     << "123"  << S{{Qt::Key_Backspace}}              << "12";
+        QTest::newRow("Delete in 12")              << "TFAddSeqStart" << "12"   << S{{Qt::Key_Home}, {Qt::Key_Delete}} << "";
+        QTest::newRow("typed digits")              << "TFAddSeqIncr"  << ""     << S{{Qt::Key_3}, {Qt::Key_0}}         << "30";
+        // clang-format on
     }
 
     // Every key release rewrites a numeric field through the stepping rule.
@@ -250,33 +236,20 @@ private Q_SLOTS:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("kept");
-        for (const char *name :
-             {"TFRemove1", "TFRemove2", "TFAddSeqStart", "TFAddSeqIncr", "TFMove"}) {
-            QTest::addRow("%s 0", name) << name << "0"
-                                        << "";
-            QTest::addRow("%s -3", name) << name << "-3"
-                                         << "";
-            QTest::addRow("%s abc", name) << name << "abc"
-                                          << "";
-            QTest::addRow("%s 7", name) << name << "7"
-                                        << "7";
+        // clang-format off
+        for (const char *name : {"TFRemove1", "TFRemove2", "TFAddSeqStart", "TFAddSeqIncr", "TFMove"}) {
+            QTest::addRow("%s 0", name)   << name << "0"   << "";
+            QTest::addRow("%s -3", name)  << name << "-3"  << "";
+            QTest::addRow("%s abc", name) << name << "abc" << "";
+            QTest::addRow("%s 7", name)   << name << "7"   << "7";
         }
-        QTest::newRow("TFAddSeqPos -3") << "TFAddSeqPos"
-                                        << "-3"
-                                        << "999";
-        QTest::newRow("TFAddSeqPos 0") << "TFAddSeqPos"
-                                       << "0"
-                                       << "0";
-        QTest::newRow("TFAddSeqPos abc") << "TFAddSeqPos"
-                                         << "abc"
-                                         << "abc";
+        QTest::newRow("TFAddSeqPos -3")  << "TFAddSeqPos" << "-3"  << "999";
+        QTest::newRow("TFAddSeqPos 0")   << "TFAddSeqPos" << "0"   << "0";
+        QTest::newRow("TFAddSeqPos abc") << "TFAddSeqPos" << "abc" << "abc";
         // The text fields have no text-change body.
-        QTest::newRow("TFPrepend -3") << "TFPrepend"
-                                      << "-3"
-                                      << "-3";
-        QTest::newRow("TFAddSeqMask 0") << "TFAddSeqMask"
-                                        << "0"
-                                        << "0";
+        QTest::newRow("TFPrepend -3")   << "TFPrepend"    << "-3" << "-3";
+        QTest::newRow("TFAddSeqMask 0") << "TFAddSeqMask" << "0"  << "0";
+        // clang-format on
     }
 
     void textChangeBodies()
