@@ -1,4 +1,5 @@
 #include "app/core/PrefsFile.h"
+#include "app/core/TextOps.h"
 
 #include <QRandomGenerator>
 #include <QTest>
@@ -56,7 +57,8 @@ private Q_SLOTS:
         QVERIFY(text.startsWith("-9223372036854775808\n"));
     }
 
-    // Any bytes at all give some flag.
+    // Any bytes at all give a flag: the whole-number part of the first line, or 0 when the
+    // version does not match. The file saved with that flag reads back as 1 only if it was 1.
     void garbageNeverBreaksTheReader()
     {
         QRandomGenerator random(20240501);
@@ -69,7 +71,11 @@ private Q_SLOTS:
                                               : char(random.bounded(256));
             }
             const qint64 flag = PrefsFile::parse(data, "2.7");
-            Q_UNUSED(flag);
+            const QString firstLine = PrefsFile::splitLines(data).value(0);
+            QVERIFY2(flag == 0 || flag == TextOps::ToWhole(TextOps::Val(firstLine)),
+                     data.toPercentEncoding().constData());
+            QCOMPARE(PrefsFile::parse(PrefsFile::format(flag, "2.7"), "2.7"),
+                     qint64(flag == 1 ? 1 : 0));
         }
     }
 };
