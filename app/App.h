@@ -46,7 +46,7 @@ public:
     // --- Methods --------------------------------------------------------------------------
     bool About_Action();
     void Preferences(const QString &action);
-    void processBatch();
+    void processBatch(); // the rename run, in rename/gui/ProcessBatch.cpp (docs/ARCHITECTURE.md)
     void showMessage(const QString &text);
     void initFields(const QString &mode);
     QString incrDecrField(qint64 value, const QString &key, qint64 minimum, qint64 maximum) const;

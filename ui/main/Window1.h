@@ -118,7 +118,7 @@ public:
 
     // --- List display and name preview -----------------------------------------------------
     void ShowFileList(const QString &mode);
-    void Vornalix();
+    void Vornalix(); // the name preview, in rename/gui/NamePreview.cpp (docs/ARCHITECTURE.md)
 
     // --- Localized texts ---------------------------------------------------------------------
     static QString ltCurrentName(const QString &language = QString());
