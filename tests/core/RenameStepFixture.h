@@ -7,6 +7,10 @@
 #include <QMap>
 #include <QTest>
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <unistd.h>
+
 // What the rename-step tests share: the English report texts, writing a file's contents and
 // reading back what a folder holds.
 namespace RenameStepFixture {
@@ -39,6 +43,65 @@ inline QMap<QString, QByteArray> contents(const QString &folder)
         found.insert(info.fileName(), file.open(QIODevice::ReadOnly) ? file.readAll() : "<dir>");
     }
     return found;
+}
+
+// Every file of the folder by the exact bytes of its name, with its contents ("<dir>" for a
+// folder): names that are not valid UTF-8 show as they are on disk.
+inline QMap<QByteArray, QByteArray> rawContents(const QByteArray &folder)
+{
+    QMap<QByteArray, QByteArray> found;
+    DIR *dir = ::opendir(folder.constData());
+    if (!dir)
+        return found;
+    while (const dirent *entry = ::readdir(dir)) {
+        const QByteArray name(entry->d_name);
+        if (name == "." || name == "..")
+            continue;
+        QByteArray data = "<dir>";
+        const int fd = ::open((folder + '/' + name).constData(), O_RDONLY | O_NOFOLLOW);
+        if (fd >= 0) {
+            char buffer[256];
+            const ssize_t size = ::read(fd, buffer, sizeof buffer);
+            if (size >= 0)
+                data = QByteArray(buffer, size);
+            ::close(fd);
+        }
+        found.insert(name, data);
+    }
+    ::closedir(dir);
+    return found;
+}
+
+// Creates a file at the raw path with the contents.
+inline bool writeRaw(const QByteArray &path, const QByteArray &contents)
+{
+    const int fd = ::open(path.constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return false;
+    const bool written = ::write(fd, contents.constData(), contents.size()) == contents.size();
+    return ::close(fd) == 0 && written;
+}
+
+// Removes the item called name in the folder parent, and all it holds, however deep.
+inline void removeTree(int parent, const char *name)
+{
+    const int fd = ::openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        ::unlinkat(parent, name, 0);
+        return;
+    }
+    DIR *dir = ::fdopendir(fd);
+    while (const dirent *entry = ::readdir(dir)) {
+        const QByteArray child(entry->d_name);
+        if (child == "." || child == "..")
+            continue;
+        if (entry->d_type == DT_DIR)
+            removeTree(fd, child.constData());
+        else
+            ::unlinkat(fd, child.constData(), 0);
+    }
+    ::closedir(dir);
+    ::unlinkat(parent, name, AT_REMOVEDIR);
 }
 
 } // namespace RenameStepFixture

@@ -326,6 +326,33 @@ private Q_SLOTS:
         QTest::newRow("regex: ~~~ in name") << "a~~~b.txt"
                                             << "~+"
                                             << "-" << true << true << "a-b.txt";
+
+        // Bytes of a name that are not valid UTF-8 (held as U+DC80 to U+DCFF) are one character
+        // each, for a plain find as for a pattern, and come through as they were.
+        const QString ff(QChar(0xDCFF));
+        const QString fe(QChar(0xDCFE));
+        const QString bad = "bad" + ff + fe + "name.txt";
+        QTest::newRow("held bytes: plain") << bad << "name"
+                                           << "x" << false << false << "bad" + ff + fe + "x.txt";
+        QTest::newRow("held bytes: plain find of a byte")
+            << bad << ff << "_" << false << false << "bad_" + fe + "name.txt";
+        QTest::newRow("held bytes: regex dot takes one byte")
+            << bad << "^bad(.)(.)"
+            << "bad$2$1" << false << true << "bad" + fe + ff + "name.txt";
+        QTest::newRow("held bytes: regex on the rest")
+            << bad << "[a-z]+"
+            << "X" << true << true << "X" + ff + fe + "X.X";
+        QTest::newRow("held bytes: regex removes them") << bad << "[^a-z.]"
+                                                        << "" << true << true << "badname.txt";
+        // The private-use characters that carry the bytes through the engine are in the name
+        // already: they could not be told apart afterwards, so the name stays.
+        QTest::newRow("held bytes: placeholder in the name")
+            << "\uF7FF" + ff + "a.txt"
+            << "a"
+            << "b" << false << true << "\uF7FF" + ff + "a.txt";
+        QTest::newRow("held bytes: placeholder in the replacement")
+            << bad << "name"
+            << "\uF7FF" << false << true << bad;
     }
 
     void replace()
@@ -627,6 +654,16 @@ private Q_SLOTS:
                                                << "P"
                                                << ""
                                                << "" << false << "";
+        // The bytes C3 and A9 that a removal brings together are "é" on disk: the preview
+        // shows the name as the file will bear it.
+        QTest::newRow("held bytes joined")
+            << QChar(0xDCC3) + QStringLiteral("x") + QChar(0xDCA9) + ".txt"
+            << "\u00E9.txt"
+            << ""
+            << "x"
+            << ""
+            << ""
+            << "" << false << "";
         QTest::newRow("all five") << "xa.b.txt"
                                   << "IMG_a_b_end_001.txt"
                                   << "1"

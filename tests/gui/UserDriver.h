@@ -29,10 +29,12 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <ftw.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 
 namespace UserDriver {
 
@@ -270,6 +272,16 @@ inline QMap<QByteArray, QByteArray> moved(QMap<QByteArray, QByteArray> items,
         result.insert(key, it.value());
     }
     return result;
+}
+
+// Removes everything in the folder at the raw path, whatever bytes the names hold (the
+// temporary folder's own clean-up cannot name what is not valid UTF-8).
+inline void emptyFolder(const QByteArray &folder)
+{
+    const auto remove = [](const char *path, const struct stat *, int, FTW *where) {
+        return where->level == 0 ? 0 : ::remove(path);
+    };
+    ::nftw(folder.constData(), remove, 16, FTW_DEPTH | FTW_PHYS);
 }
 
 // Creates a file with contents of its own, from a raw byte path.
