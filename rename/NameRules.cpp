@@ -186,9 +186,11 @@ QString applyAll(const QString &name, RuleValues &values, double &running, qint6
     result = replace(result, values);
     result = prepend(result, values);
     result = append(result, values);
+    result = sequence(result, values, running, lastIndex);
     // Bytes of the name that are not UTF-8 and that the rules have brought together into a
-    // valid sequence show as the character that the file will bear.
-    return NativeText::canonical(sequence(result, values, running, lastIndex));
+    // valid sequence show as the character that the file will bear. A name that the rules
+    // leave alone stays exactly as it is.
+    return result == name ? result : NativeText::canonical(result);
 }
 
 } // namespace NameRules
