@@ -121,6 +121,10 @@ private Q_SLOTS:
 
         QTest::newRow("invalid bytes") << QUrl::fromEncoded("file:///tmp/bad%FF%FEname.txt")
                                        << "/tmp/bad" + held(0xFF) + held(0xFE) + "name.txt";
+        // A drag from another program arrives as the text of a URI list.
+        QTest::newRow("invalid bytes, from a URI list")
+            << QUrl(QStringLiteral("file:///tmp/bad%FF%FEname%20%C3%A9.txt"))
+            << "/tmp/bad" + held(0xFF) + held(0xFE) + "name \u00E9.txt";
         QTest::newRow("utf-8, space and percent")
             << QUrl::fromLocalFile(QStringLiteral("/tmp/a b%41 é/日.txt"))
             << QStringLiteral("/tmp/a b%41 é/日.txt");
