@@ -1,15 +1,17 @@
 #include "rename/FileOps.h"
 
+#include "rename/NativeText.h"
 #include "rename/OpenFolder.h"
 
 #include <QByteArray>
-#include <QFile>
 #include <QtGlobal>
 
 #include <cerrno>
 #include <climits>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace FileOps {
 
@@ -25,39 +27,83 @@ bool encodePath(const QString &path, QByteArray *bytes)
     return path.startsWith(u'/') && nativeName(path, bytes);
 }
 
+// Looks the item at the path up, following a symbolic link at its end or not. A path beyond the
+// system's limit is looked up in its folder, opened step by step.
+bool statPath(const QByteArray &path, bool follow, struct stat *info)
+{
+    if (path.size() < PATH_MAX)
+        return (follow ? ::stat(path.constData(), info) : ::lstat(path.constData(), info)) == 0;
+    const qsizetype slash = path.lastIndexOf('/');
+    const int folder = openFolderPath(path.left(slash + 1));
+    if (folder < 0)
+        return false;
+    const QByteArray name = path.mid(slash + 1);
+    const int result = name.isEmpty() ? ::fstat(folder, info)
+                                      : ::fstatat(folder, name.constData(), info,
+                                                  follow ? 0 : AT_SYMLINK_NOFOLLOW);
+    const int error = errno;
+    ::close(folder);
+    errno = error;
+    return result == 0;
+}
+
 } // namespace
 
-// A text of plain ASCII is written as itself; any other text must come back unchanged from its
-// bytes (an unpaired surrogate has no bytes of its own).
 bool nativeName(const QString &text, QByteArray *bytes)
 {
-    bool ascii = true;
-    for (const QChar c : text) {
-        if (c.unicode() == 0)
-            return false; // a NUL would cut the name short
-        if (c.unicode() >= 0x80)
-            ascii = false;
+    return NativeText::encode(text, bytes);
+}
+
+// A path within the system's limit is opened at once. A longer one is opened a stretch of whole
+// components at a time, each stretch within the limit and looked up from the folder the one
+// before it opened; symbolic links on the way are followed just as when the whole path is opened
+// at once, so the same folder is reached.
+int openFolderPath(const QByteArray &path)
+{
+    constexpr int Flags = O_PATH | O_DIRECTORY | O_CLOEXEC;
+    if (path.size() < PATH_MAX)
+        return ::open(path.constData(), Flags);
+    if (!path.startsWith('/')) {
+        errno = ENOENT;
+        return -1;
     }
-    if (ascii) {
-        *bytes = text.toLatin1();
-        return true;
+    int folder = ::open("/", Flags);
+    qsizetype at = 1;
+    while (folder >= 0 && at < path.size()) {
+        qsizetype end = path.size();
+        if (end - at >= PATH_MAX) {
+            end = path.lastIndexOf('/', at + PATH_MAX - 1);
+            if (end <= at) { // one component beyond the limit
+                ::close(folder);
+                errno = ENAMETOOLONG;
+                return -1;
+            }
+        }
+        const QByteArray stretch = path.mid(at, end - at);
+        at = end + 1;
+        if (stretch.isEmpty())
+            continue;
+        const int next = ::openat(folder, stretch.constData(), Flags);
+        const int error = errno;
+        ::close(folder);
+        errno = error;
+        folder = next;
     }
-    *bytes = QFile::encodeName(text);
-    return QFile::decodeName(*bytes) == text;
+    return folder;
 }
 
 bool exists(const QString &path)
 {
     QByteArray bytes;
     struct stat info;
-    return encodePath(path, &bytes) && ::stat(bytes.constData(), &info) == 0;
+    return encodePath(path, &bytes) && statPath(bytes, true, &info);
 }
 
 bool occupied(const QString &path)
 {
     QByteArray bytes;
     struct stat info;
-    return encodePath(path, &bytes) && ::lstat(bytes.constData(), &info) == 0;
+    return encodePath(path, &bytes) && statPath(bytes, false, &info);
 }
 
 QString plainNameProblem(const QString &newName)

@@ -4,9 +4,10 @@
 #include <QString>
 
 // File-system operations of the rename engine, on native paths (Linux). A path is addressed only
-// when it is absolute and its text can be written in the file system's encoding exactly (no NUL,
-// no unpaired surrogate); any other path addresses nothing: it does not exist, and nothing is
-// renamed through it.
+// when it is absolute and its text turns back into exact bytes (see NativeText: no NUL, and no
+// lone surrogate other than a held byte that is not valid UTF-8); any other path addresses
+// nothing: it does not exist, and nothing is renamed through it. A path longer than the system's
+// limit (PATH_MAX) is opened one stretch of folders at a time, so deep folders work too.
 namespace FileOps {
 
 // Whether an item exists at the path, a symbolic link counting by its target (a link whose
@@ -46,8 +47,13 @@ QString plainNameProblem(const QString &newName);
 // The same, giving the name's bytes in the file system's encoding when it is one plain name.
 QString plainName(const QString &name, QByteArray *bytes);
 
-// The bytes of a text in the file system's encoding; false when they would not name exactly
-// this text (a NUL would cut the name short, an unpaired surrogate has no bytes of its own).
+// The exact bytes of a text in the file system's encoding (NativeText::encode); false when they
+// would not name exactly this text (a NUL would cut the name short, a lone surrogate that holds
+// no byte has no bytes of its own).
 bool nativeName(const QString &text, QByteArray *bytes);
+
+// Opens the folder at the path (absolute, as bytes) as an O_PATH handle, following symbolic links
+// as open() does, also when the path is longer than PATH_MAX. -1 with errno when it cannot.
+int openFolderPath(const QByteArray &path);
 
 } // namespace FileOps

@@ -1,6 +1,7 @@
 #include "rename/NameRules.h"
 
 #include "app/core/TextOps.h"
+#include "rename/NativeText.h"
 #include "rename/RegexReplace.h"
 #include "rename/RuleValues.h"
 
@@ -58,6 +59,24 @@ QString formatMask(const QString &userMask)
     return mask;
 }
 
+// The regular-expression engine refuses a text holding lone surrogates, so the bytes of a name
+// that are not valid UTF-8 go through it as private-use placeholders, one character each: "."
+// matches one such byte, and the result gets the bytes back. A name that already holds one of
+// the placeholders, or a pattern or replacement that does, stays as it is: the bytes could not be
+// told apart from them afterwards.
+QString regexReplace(const QString &name, const QString &find, const QString &with, bool all)
+{
+    QString text = name;
+    const bool held = NativeText::holdsBytes(name);
+    if (held && (NativeText::holdsPlaceholders(find) || NativeText::holdsPlaceholders(with) ||
+                 !NativeText::toPlaceholders(&text)))
+        return name;
+    QString result;
+    if (!RegexReplace::replace(text, find, with, all, &result))
+        return name;
+    return held ? NativeText::fromPlaceholders(result) : result;
+}
+
 } // namespace
 
 QString removeAndMove(const QString &name, RuleValues &values)
@@ -98,12 +117,8 @@ QString replace(const QString &name, const RuleValues &values)
     if (find.isEmpty())
         return name;
     const QString with = values.replaceWith();
-    if (values.useRegex()) {
-        QString result;
-        if (RegexReplace::replace(name, find, with, values.replaceAll(), &result))
-            return result;
-        return name;
-    }
+    if (values.useRegex())
+        return regexReplace(name, find, with, values.replaceAll());
     if (IndexOf(name, find) < 0)
         return name;
     return values.replaceAll() ? ReplaceAllB(name, find, with) : ReplaceB(name, find, with);
@@ -171,7 +186,11 @@ QString applyAll(const QString &name, RuleValues &values, double &running, qint6
     result = replace(result, values);
     result = prepend(result, values);
     result = append(result, values);
-    return sequence(result, values, running, lastIndex);
+    result = sequence(result, values, running, lastIndex);
+    // Bytes of the name that are not UTF-8 and that the rules have brought together into a
+    // valid sequence show as the character that the file will bear. A name that the rules
+    // leave alone stays exactly as it is.
+    return result == name ? result : NativeText::canonical(result);
 }
 
 } // namespace NameRules

@@ -103,7 +103,7 @@ bool OpenFolder::hold(const QString &path)
     QByteArray bytes;
     if (!path.startsWith(u'/') || !FileOps::nativeName(path, &bytes))
         return false;
-    m_fd = ::open(bytes.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    m_fd = FileOps::openFolderPath(bytes);
     if (m_fd < 0)
         return false;
     m_path = path;

@@ -21,7 +21,8 @@ public:
 
     // Holds the folder at `path` (absolute, with its trailing separator) open; a folder already
     // held under the same path is kept. False, with nothing held, when the path cannot be
-    // written in the file system's encoding or the folder cannot be opened.
+    // written in the file system's encoding or the folder cannot be opened. A path longer than
+    // PATH_MAX is opened a stretch of folders at a time.
     bool hold(const QString &path);
     void release();
     bool isHeld() const { return m_fd >= 0; }

@@ -3,6 +3,7 @@
 #include "app/core/TextOps.h"
 #include "rename/FileEntry.h"
 #include "rename/FileOps.h"
+#include "rename/NativeText.h"
 #include "rename/OpenFolder.h"
 
 namespace RenameStep {
@@ -11,9 +12,11 @@ namespace {
 
 const QString Marker = QStringLiteral("--> ");
 
+// A name in a report line: the line is display text, so a byte that is not valid UTF-8 shows
+// as U+FFFD there.
 QString quoted(const QString &text)
 {
-    return QStringLiteral(" : '") + text + QLatin1Char('\'');
+    return QStringLiteral(" : '") + NativeText::display(text) + QLatin1Char('\'');
 }
 
 Result make(Outcome outcome, const QString &line, const QString &nameAfter = QString())
@@ -57,15 +60,13 @@ private:
 
 bool listedFileExists(const QString &path)
 {
-    if (path.contains(QChar::ReplacementCharacter))
-        return false;
     return FileOps::exists(path);
 }
 
 bool listedFileExists(const FileEntry &entry, OpenFolder &folder)
 {
     const QString path = entry.folder();
-    if (path.isEmpty() || entry.path.contains(QChar::ReplacementCharacter))
+    if (path.isEmpty())
         return listedFileExists(entry.path);
     return FolderItems(path, folder).exists(entry.name);
 }
@@ -86,7 +87,7 @@ Result apply(const QString &entry, const QString &newName, const Texts &texts, O
     const qsizetype nameAt = file.path.size() - file.name.size();
     const bool ownFile = !file.name.isEmpty() && nameAt > 0 && file.path.endsWith(file.name) &&
                          file.path.at(nameAt - 1) == u'/';
-    if (!ownFile || file.path.contains(QChar::ReplacementCharacter))
+    if (!ownFile)
         return make(Outcome::NotFound, Marker + texts.notFound + quoted(file.name));
     const FolderItems items(folder, held);
     if (!items.exists(file.name))
@@ -95,17 +96,15 @@ Result apply(const QString &entry, const QString &newName, const Texts &texts, O
     if (TextOps::Compare(file.name, newName, true) == 0)
         return make(Outcome::NotChanged, Marker + texts.notChanged + quoted(file.name));
 
-    // A new name that cannot be one file name in this folder ("/" in it, ".", "..", too long)
-    // is refused with its reason; the empty name meets the folder itself below.
+    // A new name that cannot be one file name in this folder (empty, "/" in it, ".", "..",
+    // too long) is refused with its reason.
     const QString target =
         newName.contains(u':')
             ? TextOps::ReplaceAll(newName, QStringLiteral(":"), QStringLiteral("-"))
             : newName;
-    if (!newName.isEmpty()) {
-        const QString problem = FileOps::plainNameProblem(target);
-        if (!problem.isEmpty())
-            return make(Outcome::Refused, Marker + problem + quoted(file.name));
-    }
+    const QString problem = FileOps::plainNameProblem(target);
+    if (!problem.isEmpty())
+        return make(Outcome::Refused, Marker + problem + quoted(file.name));
 
     // An item of the new name that is not the file itself: a dangling symbolic link counts too,
     // since a rename onto it would take its place.
@@ -115,12 +114,14 @@ Result apply(const QString &entry, const QString &newName, const Texts &texts, O
     const FileOps::RenameResult renamed = items.rename(file.name, target);
     if (renamed.ok) {
         const QString after = renamed.nameAfter.isEmpty() ? target : renamed.nameAfter;
+        const QString shownName = NativeText::display(file.name);
+        const QString shownAfter = NativeText::display(after);
         QString line;
-        line.reserve(Marker.size() + texts.renamed.size() + file.name.size() +
-                     texts.renameTo.size() + after.size() + 9);
-        line.append(Marker).append(texts.renamed).append(QLatin1String(" : '")).append(file.name);
+        line.reserve(Marker.size() + texts.renamed.size() + shownName.size() +
+                     texts.renameTo.size() + shownAfter.size() + 9);
+        line.append(Marker).append(texts.renamed).append(QLatin1String(" : '")).append(shownName);
         line.append(QLatin1String("' ")).append(texts.renameTo).append(QLatin1String(" '"));
-        line.append(after).append(u'\'');
+        line.append(shownAfter).append(u'\'');
         return make(Outcome::Renamed, line, after);
     }
 

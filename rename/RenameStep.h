@@ -29,13 +29,13 @@ struct Texts {
 
 struct Result {
     Outcome outcome = Outcome::NotFound;
-    QString line;      // the report line, "--> ..."
+    QString line;      // the report line, "--> ...", as shown (a byte not UTF-8 as U+FFFD)
     QString nameAfter; // the file's name read back after the rename (Renamed only)
 };
 
 // Whether the file at a listed path can be addressed and exists (a symbolic link counts by its
-// target). A path that holds U+FFFD came from a name that is not valid UTF-8 on disk: it cannot
-// be addressed by its text without the risk of meeting another file, so it counts as missing.
+// target). The path is addressed by its exact bytes (NativeText), so a name that is not valid
+// UTF-8 on disk is found as itself and never as another name.
 bool listedFileExists(const QString &path);
 // The same for a parsed entry, looked up in its folder held open in `folder` (a folder already
 // held there under the entry's folder path is used as it is, any other is replaced).

@@ -473,9 +473,29 @@ QString Trim(const QString &t)
     return t.trimmed();
 }
 
+// Qt's lower-casing turns a lone surrogate into U+FFFD; a name's byte that is not UTF-8 is held
+// as one, so the text is lower-cased between them and they are kept as they are.
 QString Lowercase(const QString &t)
 {
-    return t.toLower();
+    const char16_t *d = QStringView(t).utf16();
+    const qsizetype n = t.size();
+    QString out;
+    qsizetype copied = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        if (!QChar::isSurrogate(d[i]))
+            continue;
+        if (isHigh(d[i]) && i + 1 < n && isLow(d[i + 1])) {
+            ++i; // a pair is one character, lower-cased with its run
+            continue;
+        }
+        out.append(QStringView(t).mid(copied, i - copied).toString().toLower());
+        out.append(QChar(d[i]));
+        copied = i + 1;
+    }
+    if (copied == 0)
+        return t.toLower();
+    out.append(QStringView(t).mid(copied).toString().toLower());
+    return out;
 }
 
 uint Asc(const QString &t)

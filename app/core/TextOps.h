@@ -67,7 +67,8 @@ QString Str(qint64 n);
 // is written without a sign. A mask without digit places writes no number. NaN is written as 0,
 // infinities as the largest double.
 QString Format(double x, const QString &mask);
-// Without leading and trailing white space; in lower case (full Unicode lower-casing).
+// Without leading and trailing white space; in lower case (full Unicode lower-casing; a lone
+// surrogate stays as it is).
 QString Trim(const QString &t);
 QString Lowercase(const QString &t);
 // Code point of the first character (0 for ""); one-character text of a code ("" for a code

@@ -1,4 +1,5 @@
 #include "rename/FileOps.h"
+#include "rename/NativeText.h"
 
 #include <QDir>
 #include <QFile>
@@ -285,28 +286,33 @@ private Q_SLOTS:
         QCOMPARE(listing(this->folder()), QStringList{"a.txt"});
     }
 
-    // A name on disk that is not valid UTF-8 reaches us with U+FFFD in place of its bytes: it
-    // cannot be addressed by that text, and no other file is touched.
+    // A name on disk that is not valid UTF-8 is addressed by the text that holds its bytes,
+    // never by the text with U+FFFD in their place, which names another file.
     void nameNotValidUtf8OnDisk()
     {
         const QByteArray raw = QFile::encodeName(folder()) + "bad\xff.txt";
         const int fd = ::open(raw.constData(), O_CREAT | O_WRONLY, 0644);
         QVERIFY(fd >= 0);
         ::close(fd);
-        const QString shown = QFile::decodeName(QByteArrayLiteral("bad\xff.txt"));
-        QVERIFY(shown.contains(QChar::ReplacementCharacter));
+        const QString held = NativeText::decode("bad\xff.txt");
+        const QString shown = QStringLiteral("bad\uFFFD.txt");
 
-        const bool exists = FileOps::exists(folder() + shown);
-        const auto result = FileOps::renameInFolder(folder(), shown, QStringLiteral("x.txt"));
+        const bool shownExists = FileOps::exists(folder() + shown);
+        const auto shownResult = FileOps::renameInFolder(folder(), shown, QStringLiteral("x.txt"));
+        const bool heldExists = FileOps::exists(folder() + held);
+        const auto result = FileOps::renameInFolder(folder(), held, "y" + held);
         struct stat info;
-        const int stillThere = ::lstat(raw.constData(), &info);
-        const bool noNewFile = !QFileInfo::exists(folder() + "x.txt");
-        ::unlink(raw.constData()); // the folder's own clean-up cannot see this name
-        QVERIFY(!exists);
-        QVERIFY(!result.ok);
-        QCOMPARE(result.error, QStringLiteral("No such file or directory"));
-        QCOMPARE(stillThere, 0);
-        QVERIFY(noNewFile);
+        const QByteArray renamed = QFile::encodeName(folder()) + "ybad\xff.txt";
+        const int renamedThere = ::lstat(renamed.constData(), &info);
+        ::unlink(raw.constData()); // the folder's own clean-up cannot see these names
+        ::unlink(renamed.constData());
+        QVERIFY(!shownExists);
+        QVERIFY(!shownResult.ok);
+        QCOMPARE(shownResult.error, QStringLiteral("No such file or directory"));
+        QVERIFY(heldExists);
+        QVERIFY2(result.ok, qPrintable(result.error));
+        QCOMPARE(renamedThere, 0);
+        QCOMPARE(listing(folder()), QStringList());
     }
 
     // A symbolic link is renamed itself; its target keeps its name.

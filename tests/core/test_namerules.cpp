@@ -95,6 +95,9 @@ private Q_SLOTS:
         QTest::addColumn<bool>("regex");
         QTest::addColumn<QString>("expected");
 
+        const QString ff(QChar(0xDCFF));
+        const QString fe(QChar(0xDCFE));
+        const QString bad = "bad" + ff + fe + "name.txt";
         // clang-format off
         QTest::newRow("plain: case differs")                        << "Photo.JPG"        << "jpg"                       << "png"       << false << false << "Photo.JPG";
         QTest::newRow("plain: first")                               << "a.jpg.jpg"        << "jpg"                       << "png"       << false << false << "a.png.jpg";
@@ -130,6 +133,17 @@ private Q_SLOTS:
         QTest::newRow("regex: emoji is one character")              << "\U0001F600a"      << "."                         << "_"         << true  << true  << "__";
         QTest::newRow("regex: empty matches around emoji")          << "\U0001F600"       << "(?:)"                      << "-"         << true  << true  << "-\U0001F600-";
         QTest::newRow("regex: ~~~ in name")                         << "a~~~b.txt"        << "~+"                        << "-"         << true  << true  << "a-b.txt";
+        // Bytes of a name that are not valid UTF-8 (held as U+DC80 to U+DCFF) are one character
+        // each, for a plain find as for a pattern, and come through as they were.
+        QTest::newRow("held bytes: plain")                    << bad << "name"       << "x"       << false << false << "bad" + ff + fe + "x.txt";
+        QTest::newRow("held bytes: plain find of a byte")     << bad << ff           << "_"       << false << false << "bad_" + fe + "name.txt";
+        QTest::newRow("held bytes: regex dot takes one byte") << bad << "^bad(.)(.)" << "bad$2$1" << false << true  << "bad" + fe + ff + "name.txt";
+        QTest::newRow("held bytes: regex on the rest")        << bad << "[a-z]+"     << "X"       << true  << true  << "X" + ff + fe + "X.X";
+        QTest::newRow("held bytes: regex removes them")       << bad << "[^a-z.]"    << ""        << true  << true  << "badname.txt";
+        // The private-use characters that carry the bytes through the engine are in the name
+        // already: they could not be told apart afterwards, so the name stays.
+        QTest::newRow("held bytes: placeholder in the name")        << "\uF7FF" + ff + "a.txt" << "a"    << "b"      << false << true << "\uF7FF" + ff + "a.txt";
+        QTest::newRow("held bytes: placeholder in the replacement") << bad                     << "name" << "\uF7FF" << false << true << bad;
         // clang-format on
     }
 
@@ -311,6 +325,9 @@ private Q_SLOTS:
         QTest::newRow("replace before prepend")                    << "photo.jpg"  << "jpg_photo.png"       << ""  << "jpg" << "png" << "jpg_" << ""     << false << "";
         QTest::newRow("remove before replace")                     << "xphoto.jpg" << "Photo.jpg"           << "1" << "p"   << "P"   << ""     << ""     << false << "";
         QTest::newRow("all five")                                  << "xa.b.txt"   << "IMG_a_b_end_001.txt" << "1" << "."   << "_"   << "IMG_" << "_end" << false << "1";
+        // The bytes C3 and A9 that a removal brings together are "é" on disk: the preview
+        // shows the name as the file will bear it.
+        QTest::newRow("held bytes joined") << QChar(0xDCC3) + QStringLiteral("x") + QChar(0xDCA9) + ".txt" << "\u00E9.txt" << "" << "x" << "" << "" << "" << false << "";
         // clang-format on
     }
 

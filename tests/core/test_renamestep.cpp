@@ -1,14 +1,21 @@
 #include "rename/FileEntry.h"
+#include "rename/FileOps.h"
+#include "rename/NativeText.h"
+#include "rename/OpenFolder.h"
 #include "rename/RenameStep.h"
 #include "support/FolderPicture.h"
 #include "support/RenameStepFixture.h"
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <climits>
+
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using RenameStep::Outcome;
@@ -74,10 +81,11 @@ private Q_SLOTS:
             << "A.TXT" << int(Outcome::FileExists)
             << "--> A file with this name already exists : 'A.TXT'"
             << "a.txt";
-        // The folder itself is the item of the empty name.
+        // No item bears the empty name (the folder would answer to it): it is refused with
+        // its own reason.
         QTest::newRow("empty new name")
             << ""
-            << "" << int(Outcome::FileExists) << "--> A file with this name already exists : ''"
+            << "" << int(Outcome::Refused) << "--> The name is empty : 'a.txt'"
             << "a.txt";
     }
 
@@ -193,28 +201,99 @@ private Q_SLOTS:
         QCOMPARE(picture(dir.path()), expected);
     }
 
-    // A name that is not valid UTF-8 on disk reads back with U+FFFD in it; the file that truly
-    // bears U+FFFD in its name is another file and is never touched in its place.
-    void invalidUtf8NameIsNotFound()
+    // Names are addressed by their exact bytes: one that is not valid UTF-8 (held as lone
+    // surrogates in the text) is renamed as itself, keeps those bytes in its new name, and never
+    // meets the names beside it that differ only in those bytes or bear U+FFFD in their place.
+    void namesByTheirBytes_data()
     {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<QString>("shown"); // the name as the report line shows it
+        QTest::newRow("invalid UTF-8")
+            << QByteArray("bad\xff\xfename.txt") << QStringLiteral("bad\uFFFD\uFFFDname.txt");
+        QTest::newRow("latin-1") << QByteArray("caf\xe9.txt") << QStringLiteral("caf\uFFFD.txt");
+        QTest::newRow("shift-jis") << QByteArray("\x83\x65\x83\x58\x83\x67.txt")
+                                   << QStringLiteral("\uFFFDe\uFFFDX\uFFFDg.txt");
+        QTest::newRow("replacement character itself")
+            << QByteArray("bad\xef\xbf\xbd\xef\xbf\xbdname.txt")
+            << QStringLiteral("bad\uFFFD\uFFFDname.txt");
+    }
+
+    void namesByTheirBytes()
+    {
+        QFETCH(QByteArray, name);
+        QFETCH(QString, shown);
         QTemporaryDir dir;
         const QByteArray folder = QFile::encodeName(dir.path());
-        const int fd = ::open((folder + "/bad\xff.txt").constData(), O_CREAT | O_WRONLY, 0644);
-        QVERIFY(fd >= 0);
-        QCOMPARE(::write(fd, "bad bytes", 9), ssize_t(9));
-        ::close(fd);
-        const QString shown = QFile::decodeName("bad\xff.txt");
-        QVERIFY(shown.contains(QChar::ReplacementCharacter));
-        write(dir.filePath(shown), "the other file");
+        FolderPicture::Picture expected;
+        const QList<QByteArray> neighbours{
+            "bad\xfe\xffname.txt", "bad\xef\xbf\xbd\xef\xbf\xbdname.txt",
+            "bad\xff\xfename.txt", "caf\xc3\xa9.txt",
+            "caf\xe9.txt",         "X_bad\xef\xbf\xbd\xef\xbf\xbdname.txt"};
+        for (const QByteArray &other : neighbours) {
+            if (other == name || other == "X_" + name)
+                continue;
+            QVERIFY(FolderPicture::createFile(folder + '/' + other, "other " + other));
+            expected.insert(other, "other " + other);
+        }
+        QVERIFY(FolderPicture::createFile(folder + '/' + name, "the file"));
 
-        QVERIFY(!RenameStep::listedFileExists(dir.filePath(shown)));
+        const QString text = NativeText::decode(name);
+        const QString entry = FileEntry::make(NativeText::decode(folder + '/' + name), text);
+        OpenFolder held;
+        QVERIFY(RenameStep::listedFileExists(FileEntry::parse(entry), held));
+        QVERIFY(RenameStep::listedFileExists(FileEntry::parse(entry).path));
+
         const RenameStep::Result result =
-            RenameStep::apply(entryOf(dir.path(), shown), "new.txt", English);
-        QCOMPARE(int(result.outcome), int(Outcome::NotFound));
-        QVERIFY(!QFile::exists(dir.filePath("new.txt")));
-        QCOMPARE(picture(dir.path()).value(shown.toUtf8()), QByteArray("the other file"));
-        QCOMPARE(::access((folder + "/bad\xff.txt").constData(), F_OK), 0);
-        ::unlink((folder + "/bad\xff.txt").constData()); // QTemporaryDir cannot name it
+            RenameStep::apply(entry, QStringLiteral("X_") + text, English);
+        QCOMPARE(int(result.outcome), int(Outcome::Renamed));
+        QCOMPARE(result.line, "--> renamed : '" + shown + "' to 'X_" + shown + "'");
+        QCOMPARE(result.nameAfter, QStringLiteral("X_") + text);
+        expected.insert("X_" + name, "the file");
+        QCOMPARE(picture(dir.path()), expected);
+        FolderPicture::emptyFolder(folder); // QTemporaryDir cannot name them all
+    }
+
+    // A folder path longer than PATH_MAX: the folder is opened a stretch at a time, through a
+    // symbolic link on the way, and the file in it is found and renamed.
+    void folderDeeperThanPathMax()
+    {
+        QTemporaryDir dir;
+        const QByteArray top = QFile::encodeName(dir.path());
+        QVERIFY(::mkdir((top + "/real").constData(), 0755) == 0);
+        // QTemporaryDir cannot remove folders this deep.
+        const auto removeDeep =
+            qScopeGuard([&] { FolderPicture::removeTree(AT_FDCWD, (top + "/real").constData()); });
+        QVERIFY(::symlink((top + "/real").constData(), (top + "/link").constData()) == 0);
+        const QByteArray component(200, 'd');
+        int fd = ::open((top + "/real").constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        QVERIFY(fd >= 0);
+        QByteArray path = top + "/link";
+        while (path.size() < PATH_MAX + 300) {
+            QVERIFY(::mkdirat(fd, component.constData(), 0755) == 0);
+            const int next = ::openat(fd, component.constData(), O_RDONLY | O_DIRECTORY);
+            ::close(fd);
+            QVERIFY(next >= 0);
+            fd = next;
+            path += '/' + component;
+        }
+        const int file = ::openat(fd, "a.txt", O_CREAT | O_WRONLY | O_CLOEXEC, 0644);
+        QVERIFY(file >= 0);
+        QCOMPARE(::write(file, "deep", 4), ssize_t(4));
+        ::close(file);
+
+        const QString folder = QFile::decodeName(path);
+        QVERIFY(FileOps::exists(folder + "/a.txt"));
+        QVERIFY(FileOps::occupied(folder + "/a.txt"));
+        QVERIFY(!FileOps::exists(folder + "/b.txt"));
+        const RenameStep::Result result =
+            RenameStep::apply(entryOf(folder, "a.txt"), "b.txt", English);
+        QCOMPARE(result.line, QStringLiteral("--> renamed : 'a.txt' to 'b.txt'"));
+        struct stat info;
+        const bool renamed = ::fstatat(fd, "b.txt", &info, 0) == 0 && info.st_size == 4;
+        const bool oldGone = ::fstatat(fd, "a.txt", &info, 0) != 0;
+        ::close(fd);
+        QVERIFY(renamed);
+        QVERIFY(oldGone);
     }
 };
 

@@ -374,6 +374,26 @@ private Q_SLOTS:
         QCOMPARE(Format(-std::numeric_limits<double>::infinity(), QStringLiteral("0")),
                  QLatin1Char('-') + largest);
     }
+
+    // A byte of a file name that is not valid UTF-8 is held as a lone surrogate (U+DC80 to
+    // U+DCFF): it is one character, and no operation changes or splits it.
+    void heldBytesAreCharacters()
+    {
+        const QString ff(QChar(0xDCFF));
+        const QString fe(QChar(0xDCFE));
+        const QString name = "BAD" + ff + fe + "Name.txt";
+        QCOMPARE(Len(name), qint64(13));
+        QCOMPARE(Left(name, 4), "BAD" + ff);
+        QCOMPARE(Mid(name, 5, 2), fe + "N");
+        QCOMPARE(Right(name, 9), fe + "Name.txt");
+        QCOMPARE(Lowercase(name), "bad" + ff + fe + "name.txt");
+        QCOMPARE(InStr(1, name, fe), qint64(5));
+        QCOMPARE(ReplaceAll(name, "bad" + ff, QStringLiteral("x")), "x" + fe + "Name.txt");
+        QVERIFY(Equals(name, "bad" + ff + fe + "NAME.TXT"));
+        QVERIFY(!Equals(name, "BAD" + fe + ff + "Name.txt"));
+        QVERIFY(Compare(name, "BAD" + fe + ff + "Name.txt", false) != 0);
+        QVERIFY(Compare(ff, fe, true) > 0);
+    }
 };
 
 QTEST_GUILESS_MAIN(TextOpsTest)

@@ -356,6 +356,12 @@ private Q_SLOTS:
         for (const QChar c : shownLines)
             QVERIFY2(c.isPrint() && c != QChar::LineSeparator, qPrintable(shownLines));
         QVERIFY(!delegate->displayText(reversed, QLocale()).contains(QChar(0x202E)));
+        // Bytes of a name that are not valid UTF-8 (held as lone surrogates) show as U+FFFD; a
+        // character beyond the Basic Multilingual Plane stays whole.
+        const QString heldBytes =
+            QStringLiteral("a") + QChar(0xDCFF) + QStringLiteral("\U0001F600") + QChar(0xDC80);
+        QCOMPARE(delegate->displayText(heldBytes, QLocale()),
+                 QStringLiteral("a\uFFFD\U0001F600\uFFFD"));
 
         // The markup is drawn as its characters, not as a bold "x".
         list->syncNow();

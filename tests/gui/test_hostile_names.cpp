@@ -7,12 +7,14 @@
 #include "app/App.h"
 #include "rename/FileEntry.h"
 #include "rename/ListGuard.h"
+#include "rename/NativeText.h"
 #include "support/FolderPicture.h"
 #include "support/TestSupport.h"
 #include "support/UserDriver.h"
 #include "support/WindowTestHelpers.h"
 
 #include <QElapsedTimer>
+#include <QStyledItemDelegate>
 
 #include <memory>
 
@@ -70,6 +72,19 @@ QByteArray lastPart(const QByteArray &relative)
     return relative.mid(relative.lastIndexOf('/') + 1);
 }
 
+// The exact bytes of a name as the lists hold it.
+QByteArray bytesOf(const QString &name)
+{
+    QByteArray bytes;
+    return NativeText::encode(name, &bytes) ? bytes : QByteArray("<no bytes>");
+}
+
+// A byte that is not valid UTF-8, as the lists hold it.
+QString held(uchar byte)
+{
+    return QString(QChar(char16_t(0xDC00 + byte)));
+}
+
 } // namespace
 
 class HostileNamesTest : public QObject, private WindowTest::WindowFixture {
@@ -106,7 +121,11 @@ private Q_SLOTS:
         WindowTest::resetWindow(window);
     }
 
-    void cleanup() { WindowTest::resetWindow(window); }
+    void cleanup()
+    {
+        WindowTest::resetWindow(window);
+        emptyFolder(root());
+    }
 
     void oneHostileItem_data()
     {
@@ -162,12 +181,30 @@ private Q_SLOTS:
             << QByteArray("a.txt") << false << QByteArrayList() << replace("^.*$", "..", true)
             << ".." << QString() << QStringLiteral("--> \"..\" is not a file name : '{name}'");
 
-        // A name that is not UTF-8 reaches the program only as Qt's lossy decoding of the URL;
-        // that text must not address the file of the same (valid) name beside it.
+        // Names that are not UTF-8 keep their bytes from the drop to the rename; the report
+        // shows such a byte as U+FFFD. The names beside them that differ only in those bytes,
+        // or bear U+FFFD in their place, are never touched.
+        const QByteArrayList notUtf8Decoys{QStringLiteral("\uFFFD\uFFFD.txt").toUtf8(),
+                                           "\xfe\xff.txt", "%FF%FE.txt", "xx.txt"};
+        const QString badName = held(0xFF) + held(0xFE) + ".txt";
         QTest::newRow("not UTF-8")
-            << QByteArray("\xff\xfe.txt") << false
-            << QByteArrayList{QStringLiteral("\uFFFD\uFFFD.txt").toUtf8(), "%FF%FE.txt", "xx.txt"}
-            << prepend("x") << QString() << QString() << QStringLiteral("--> Not found : '{name}'");
+            << QByteArray("\xff\xfe.txt") << false << notUtf8Decoys << prepend("x") << "x" + badName
+            << "x" + badName << QStringLiteral("--> renamed : '{name}' to 'x\uFFFD\uFFFD.txt'");
+        QTest::newRow("not UTF-8, pattern swaps the bytes")
+            << QByteArray("\xff\xfe.txt") << false << QByteArrayList{"x.txt"}
+            << replace("^(.)(.)", "$2$1", true) << held(0xFE) + held(0xFF) + ".txt"
+            << held(0xFE) + held(0xFF) + ".txt"
+            << QStringLiteral("--> renamed : '{name}' to '\uFFFD\uFFFD.txt'");
+        QTest::newRow("latin-1") << QByteArray("caf\xe9.txt") << false
+                                 << QByteArrayList{"caf\xc3\xa9.txt"} << prepend("X_")
+                                 << "X_caf" + held(0xE9) + ".txt"
+                                 << "X_caf" + held(0xE9) + ".txt"
+                                 << QStringLiteral("--> renamed : '{name}' to 'X_caf\uFFFD.txt'");
+        QTest::newRow("shift-jis folder")
+            << QByteArray("\x83\x65\x83\x58\x83\x67") << true << QByteArrayList() << append("_2")
+            << "_2." + held(0x83) + "e" + held(0x83) + "X" + held(0x83) + "g"
+            << "_2." + held(0x83) + "e" + held(0x83) + "X" + held(0x83) + "g"
+            << QStringLiteral("--> renamed : '{name}' to '_2.\uFFFDe\uFFFDX\uFFFDg'");
     }
 
     void oneHostileItem()
@@ -198,8 +235,7 @@ private Q_SLOTS:
         const QString listed = FileEntry::parse(app->theFiles.at(0)).name;
         QCOMPARE(modelRows(left), QStringList{listed});
         QCOMPARE(modelRows(right), QStringList{listed});
-        if (!item.contains('\xff'))
-            QCOMPARE(listed, QFile::decodeName(lastPart(item)));
+        QCOMPARE(listed, NativeText::decode(lastPart(item)));
 
         setRules(rules);
         pressReturn(window->TFPrepend());
@@ -212,7 +248,8 @@ private Q_SLOTS:
         window->Toolbar11()->tbProcess()->trigger();
         QTRY_VERIFY_WITH_TIMEOUT(!app->isProcessing, 30000);
 
-        const QString report = QString(line).replace(QStringLiteral("{name}"), listed);
+        const QString report =
+            QString(line).replace(QStringLiteral("{name}"), NativeText::display(listed));
         QCOMPARE(app->theFileNames, QStringList{report});
         QCOMPARE(rows(left), QStringList{report});
         QCOMPARE(watch.shown, QStringList{QStringLiteral("Processing...")});
@@ -220,9 +257,7 @@ private Q_SLOTS:
         checkRunEnded(window, renamedTo.isEmpty() ? 0 : 1);
 
         const auto expected =
-            renamedTo.isEmpty()
-                ? before
-                : moved(before, item, parentOf(item) + QFile::encodeName(renamedTo));
+            renamedTo.isEmpty() ? before : moved(before, item, parentOf(item) + bytesOf(renamedTo));
         QCOMPARE(describe(picture(dir->path())), describe(expected));
     }
 
@@ -267,14 +302,13 @@ private Q_SLOTS:
         QStringList expectedReport;
         for (const QString &entry : std::as_const(app->theFiles)) {
             const QString name = FileEntry::parse(entry).name;
-            const QByteArray path = QFile::encodeName(FileEntry::parse(entry).path);
+            const QString shown = NativeText::display(name);
+            const QByteArray path = bytesOf(FileEntry::parse(entry).path);
             const QByteArray item = path.mid(root().size() + 1);
-            if (name.contains(QChar::ReplacementCharacter)) {
-                expectedReport.append(QStringLiteral("--> Not found : '%1'").arg(name));
-            } else if (name == longestName()) {
-                expectedReport.append(QStringLiteral("--> File name too long : '%1'").arg(name));
+            if (name == longestName()) {
+                expectedReport.append(QStringLiteral("--> File name too long : '%1'").arg(shown));
             } else {
-                expectedReport.append(QStringLiteral("--> renamed : '%1' to 'x%1'").arg(name));
+                expectedReport.append(QStringLiteral("--> renamed : '%1' to 'x%1'").arg(shown));
                 expected = moved(expected, item, parentOf(item) + "x" + lastPart(item));
                 ++renamed;
             }
@@ -283,6 +317,43 @@ private Q_SLOTS:
         QCOMPARE(rows(left), expectedReport);
         checkRunEnded(window, renamed);
         QCOMPARE(describe(picture(dir->path())), describe(expected));
+    }
+
+    // A file manager's drag onto the list: the URL's percent-encoded bytes that are not UTF-8
+    // reach the disk unchanged, the lists show them as U+FFFD, and the run renames that file
+    // and none of the names beside it.
+    void bytesNotUtf8DroppedOnTheList()
+    {
+        const QByteArray bad = "bad\xff\xfename.txt";
+        QVERIFY(createFile(root() + '/' + bad, "bad bytes"));
+        QVERIFY(createFile(root() + "/bad" + QStringLiteral("\uFFFD\uFFFD").toUtf8() + "name.txt",
+                           "replacement characters"));
+        QVERIFY(createFile(root() + "/bad\xfe\xffname.txt", "swapped bytes"));
+        const auto before = picture(dir->path());
+        const QUrl url =
+            QUrl::fromEncoded("file://" + root().toPercentEncoding("/") + "/bad%FF%FEname.txt");
+
+        QVERIFY(drop({url}));
+        App *app = theApp();
+        const QString name = "bad" + held(0xFF) + held(0xFE) + "name.txt";
+        QCOMPARE(app->theFiles.size(), 1);
+        QCOMPARE(FileEntry::parse(app->theFiles.at(0)).name, name);
+        const QString shown = QStringLiteral("bad\uFFFD\uFFFDname.txt");
+        const auto *delegate = qobject_cast<QStyledItemDelegate *>(left->itemDelegate());
+        QVERIFY(delegate);
+        QCOMPARE(delegate->displayText(modelRows(left).value(0), QLocale()), shown);
+
+        QTest::keyClicks(window->TFPrepend(), QStringLiteral("X_"));
+        pressReturn(window->TFPrepend());
+        QCOMPARE(app->theFilesNew, QStringList{"X_" + name});
+        QCOMPARE(delegate->displayText(modelRows(right).value(0), QLocale()), "X_" + shown);
+
+        window->Toolbar11()->tbProcess()->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(!app->isProcessing, 30000);
+        QCOMPARE(app->theFileNames,
+                 QStringList{"--> renamed : '" + shown + "' to 'X_" + shown + "'"});
+        checkRunEnded(window, 1);
+        QCOMPARE(describe(picture(dir->path())), describe(moved(before, bad, "X_" + bad)));
     }
 
     // A pattern that backtracks without end, over a long list: the preview still ends, leaves

@@ -2,7 +2,8 @@
 
 // A byte-exact picture of what a folder holds on disk, so that a test can tell that no file was
 // lost or overwritten, whatever bytes its name holds. QtCore and the system calls only: the
-// engine tests use it as the window tests do.
+// engine tests use it as the window tests do. Also makes files and clears folders by raw byte
+// paths.
 
 #include <QByteArray>
 #include <QFile>
@@ -112,6 +113,44 @@ inline bool createFile(const QByteArray &path, const QByteArray &contents)
     const bool written =
         ::write(fd, contents.constData(), size_t(contents.size())) == ssize_t(contents.size());
     return ::close(fd) == 0 && written;
+}
+
+// Removes the item called name in the folder parent (AT_FDCWD for a path), and everything in it
+// however deep: each folder is opened from the one above it, so no path grows past PATH_MAX.
+inline void removeTree(int parent, const char *name)
+{
+    const int fd = ::openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        ::unlinkat(parent, name, 0);
+        return;
+    }
+    DIR *dir = ::fdopendir(fd);
+    if (!dir) {
+        ::close(fd);
+        return;
+    }
+    while (const dirent *entry = ::readdir(dir)) {
+        const QByteArray child(entry->d_name);
+        if (child != "." && child != "..")
+            removeTree(fd, child.constData());
+    }
+    ::closedir(dir);
+    ::unlinkat(parent, name, AT_REMOVEDIR);
+}
+
+// Removes everything in the folder at the raw path and keeps the folder, whatever bytes the
+// names hold (the temporary folder's own clean-up cannot name what is not valid UTF-8).
+inline void emptyFolder(const QByteArray &folder)
+{
+    DIR *dir = ::opendir(folder.constData());
+    if (!dir)
+        return;
+    while (const dirent *entry = ::readdir(dir)) {
+        const QByteArray child(entry->d_name);
+        if (child != "." && child != "..")
+            removeTree(::dirfd(dir), child.constData());
+    }
+    ::closedir(dir);
 }
 
 } // namespace FolderPicture

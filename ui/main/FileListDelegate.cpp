@@ -44,12 +44,22 @@ FileListDelegate::FileListDelegate(int rowHeight, QObject *parent)
     : QStyledItemDelegate(parent), m_rowHeight(rowHeight)
 {}
 
+// A lone surrogate (a byte of the name that is not valid UTF-8 is held as one) shows as U+FFFD;
+// a surrogate pair is one character and stays.
 QString FileListDelegate::plainLine(const QString &text)
 {
     QString line = text;
-    for (qsizetype i = 0; i < line.size(); ++i) {
-        if (const char16_t symbol = symbolFor(line.at(i).unicode()))
+    const qsizetype n = line.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = line.at(i);
+        if (c.isSurrogate()) {
+            if (c.isHighSurrogate() && i + 1 < n && line.at(i + 1).isLowSurrogate())
+                ++i;
+            else
+                line[i] = QChar(ReplacementSymbol);
+        } else if (const char16_t symbol = symbolFor(c.unicode())) {
             line[i] = QChar(symbol);
+        }
     }
     return line;
 }

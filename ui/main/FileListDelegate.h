@@ -5,7 +5,8 @@
 // Draws a file-list row as one line of plain text at the list's row height. Markup is shown as
 // typed; characters that would break the line or reorder it (line breaks, other control
 // characters, bidirectional overrides and isolates) are shown as visible symbols instead, so
-// that a name always reads as what it is.
+// that a name always reads as what it is; a byte of a name that is not valid UTF-8 shows as
+// U+FFFD.
 //
 // Long lists repaint many rows per frame while a preview or a rename run scrolls along, so a
 // row of plain text that fits its cell is drawn with one text layout, exactly as the built-in

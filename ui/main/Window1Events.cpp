@@ -5,6 +5,7 @@
 #include "app/core/TextOps.h"
 #include "rename/FileEntry.h"
 #include "rename/ListGuard.h"
+#include "rename/NativeText.h"
 #include "ui/main/AnchorLayout.h"
 #include "ui/main/FileListBox.h"
 #include "ui/main/Toolbar1.h"
@@ -107,8 +108,9 @@ void Window1::Event_DropObject(const QList<QUrl> &items)
     for (const QUrl &item : items) {
         if (!item.isLocalFile())
             continue; // not a file-system item
-        // A folder's URL may end with "/": the clean path names the folder itself.
-        const QFileInfo file(QDir::cleanPath(item.toLocalFile()));
+        // A folder's URL may end with "/": the clean path names the folder itself. The path
+        // keeps the exact bytes of the URL, also those that are not valid UTF-8.
+        const QFileInfo file(QDir::cleanPath(NativeText::localPath(item)));
         QString name = file.fileName();
         if (name.isEmpty())
             name = file.filePath(); // the root folder has no name but its path, "/"

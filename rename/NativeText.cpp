@@ -1,0 +1,231 @@
+#include "rename/NativeText.h"
+
+#include <QUrl>
+
+namespace NativeText {
+
+namespace {
+
+constexpr char16_t HeldByteBase = 0xDC00;    // a held byte b is U+DC00 + b, b from 0x80 to 0xFF
+constexpr char16_t PlaceholderBase = 0xF700; // its placeholder is U+F700 + b
+
+inline bool isHigh(char16_t u)
+{
+    return (u & 0xFC00) == 0xD800;
+}
+inline bool isLow(char16_t u)
+{
+    return (u & 0xFC00) == 0xDC00;
+}
+inline bool isHeldByte(char16_t u)
+{
+    return u >= 0xDC80 && u <= 0xDCFF;
+}
+inline bool isPlaceholder(char16_t u)
+{
+    return u >= 0xF780 && u <= 0xF7FF;
+}
+inline bool isContinuation(uchar b)
+{
+    return (b & 0xC0) == 0x80;
+}
+
+// The length of the valid UTF-8 sequence at d[i] (1 to 4) and its code point, or 0 when the
+// byte at i does not begin one.
+int sequenceAt(const uchar *d, qsizetype n, qsizetype i, char32_t *code)
+{
+    const uchar b = d[i];
+    if (b < 0x80) {
+        *code = b;
+        return 1;
+    }
+    int length = 0;
+    char32_t c = 0;
+    char32_t least = 0;
+    if (b >= 0xC2 && b <= 0xDF) {
+        length = 2;
+        c = b & 0x1F;
+        least = 0x80;
+    } else if (b >= 0xE0 && b <= 0xEF) {
+        length = 3;
+        c = b & 0x0F;
+        least = 0x800;
+    } else if (b >= 0xF0 && b <= 0xF4) {
+        length = 4;
+        c = b & 0x07;
+        least = 0x10000;
+    } else {
+        return 0;
+    }
+    if (n - i < length)
+        return 0;
+    for (int k = 1; k < length; ++k) {
+        if (!isContinuation(d[i + k]))
+            return 0;
+        c = (c << 6) | (d[i + k] & 0x3F);
+    }
+    if (c < least || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
+        return 0; // overlong, beyond Unicode, or an encoded surrogate
+    *code = c;
+    return length;
+}
+
+} // namespace
+
+QString decode(const QByteArray &bytes)
+{
+    const auto *d = reinterpret_cast<const uchar *>(bytes.constData());
+    const qsizetype n = bytes.size();
+    QString text;
+    text.reserve(n);
+    for (qsizetype i = 0; i < n;) {
+        char32_t code = 0;
+        const int length = sequenceAt(d, n, i, &code);
+        if (length == 0) {
+            text.append(QChar(char16_t(HeldByteBase + d[i])));
+            ++i;
+            continue;
+        }
+        if (code > 0xFFFF) {
+            text.append(QChar(QChar::highSurrogate(code)));
+            text.append(QChar(QChar::lowSurrogate(code)));
+        } else {
+            text.append(QChar(char16_t(code)));
+        }
+        i += length;
+    }
+    return text;
+}
+
+bool encode(const QString &text, QByteArray *bytes)
+{
+    const char16_t *d = reinterpret_cast<const char16_t *>(text.utf16());
+    const qsizetype n = text.size();
+    bool ascii = true;
+    for (qsizetype i = 0; i < n && ascii; ++i) {
+        if (d[i] == 0)
+            return false; // a NUL would cut the name short
+        ascii = d[i] < 0x80;
+    }
+    if (ascii) { // the common case, written as it is
+        *bytes = text.toLatin1();
+        return true;
+    }
+    QByteArray out;
+    out.reserve(n * 3);
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t u = d[i];
+        char32_t c = u;
+        if (u == 0)
+            return false;
+        if (u < 0x80) {
+            out.append(char(u));
+            continue;
+        }
+        if (isHigh(u) && i + 1 < n && isLow(d[i + 1])) {
+            c = QChar::surrogateToUcs4(u, d[++i]);
+        } else if (isHeldByte(u)) {
+            out.append(char(u - HeldByteBase));
+            continue;
+        } else if (isHigh(u) || isLow(u)) {
+            return false; // a lone surrogate that stands for no byte
+        }
+        if (c < 0x800) {
+            out.append(char(0xC0 | (c >> 6)));
+        } else if (c < 0x10000) {
+            out.append(char(0xE0 | (c >> 12)));
+            out.append(char(0x80 | ((c >> 6) & 0x3F)));
+        } else {
+            out.append(char(0xF0 | (c >> 18)));
+            out.append(char(0x80 | ((c >> 12) & 0x3F)));
+            out.append(char(0x80 | ((c >> 6) & 0x3F)));
+        }
+        out.append(char(0x80 | (c & 0x3F)));
+    }
+    *bytes = out;
+    return true;
+}
+
+QString canonical(const QString &text)
+{
+    QByteArray bytes;
+    if (!holdsBytes(text) || !encode(text, &bytes))
+        return text;
+    return decode(bytes);
+}
+
+bool holdsBytes(QStringView text)
+{
+    const char16_t *d = text.utf16();
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        if (isHeldByte(d[i]) && !(i > 0 && isHigh(d[i - 1])))
+            return true;
+    }
+    return false;
+}
+
+QString display(const QString &text)
+{
+    QString shown = text;
+    const qsizetype n = shown.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t u = shown.at(i).unicode();
+        if (isHigh(u) && i + 1 < n && isLow(shown.at(i + 1).unicode()))
+            ++i; // a pair: one character beyond the Basic Multilingual Plane
+        else if (isHigh(u) || isLow(u))
+            shown[i] = QChar::ReplacementCharacter;
+    }
+    return shown;
+}
+
+QString localPath(const QUrl &url)
+{
+    if (!url.isLocalFile())
+        return QString();
+    const QByteArray encoded = url.path(QUrl::FullyEncoded).toLatin1();
+    const QString path = decode(QByteArray::fromPercentEncoding(encoded));
+    const QString host = url.host();
+    if (host.isEmpty())
+        return path;
+    return QStringLiteral("//") + host + (path.startsWith(u'/') ? QString() : QStringLiteral("/")) +
+           path;
+}
+
+bool holdsPlaceholders(QStringView text)
+{
+    for (const QChar c : text) {
+        if (isPlaceholder(c.unicode()))
+            return true;
+    }
+    return false;
+}
+
+bool toPlaceholders(QString *text)
+{
+    if (holdsPlaceholders(*text))
+        return false;
+    const qsizetype n = text->size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t u = text->at(i).unicode();
+        if (isHigh(u) && i + 1 < n && isLow(text->at(i + 1).unicode()))
+            ++i;
+        else if (isHeldByte(u))
+            (*text)[i] = QChar(char16_t(u - HeldByteBase + PlaceholderBase));
+    }
+    return true;
+}
+
+QString fromPlaceholders(const QString &text)
+{
+    if (!holdsPlaceholders(text))
+        return text;
+    QString held = text;
+    for (QChar &c : held) {
+        if (isPlaceholder(c.unicode()))
+            c = QChar(char16_t(c.unicode() - PlaceholderBase + HeldByteBase));
+    }
+    return held;
+}
+
+} // namespace NativeText
