@@ -4,8 +4,9 @@
 //
 // Usage: vornalix_dragsource FILE...
 // The paths are taken as bytes, so names that are not UTF-8 reach the drop target unchanged.
-// Prints "ready" once the window is on screen and "dropped ACTION" (copy, move, link or none)
-// when the drag has ended. It then stays up: on X11 the target may fetch the data only after
+// Prints "ready" once the window is on screen, "action ACTION" (copy, move, link or none) each
+// time the target under the pointer answers with another action, and "dropped ACTION" when the
+// drag has ended. It then stays up: on X11 the target may fetch the data only after
 // the drag has ended, so the test ends this program itself.
 
 #include <QApplication>
@@ -73,6 +74,12 @@ int main(int argc, char **argv)
         auto *mime = new QMimeData;
         mime->setData(QStringLiteral("text/uri-list"), uris);
         drag->setMimeData(mime);
+        // The target's answers to the pointer's positions: the test lets go only once the
+        // target has taken the drag.
+        QObject::connect(drag, &QDrag::actionChanged, drag, [](Qt::DropAction action) {
+            std::printf("action %s\n", actionName(action));
+            std::fflush(stdout);
+        });
         const Qt::DropAction action =
             drag->exec(Qt::CopyAction | Qt::MoveAction | Qt::LinkAction, Qt::CopyAction);
         std::printf("dropped %s\n", actionName(action));

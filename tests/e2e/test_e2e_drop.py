@@ -82,9 +82,9 @@ class Hand:
         self.button(False)
         time.sleep(0.1)
 
-    def drag(self, start, end, steps=20):
+    def drag(self, start, end, over_target, steps=20):
         """Presses the button at start, moves to end in steps, the way a hand does, and lets
-        go there."""
+        go there once over_target() is true."""
         self.move(start)
         time.sleep(0.2)
         self.button(True)
@@ -93,10 +93,13 @@ class Hand:
             self.move((start[0] + (end[0] - start[0]) * i / steps,
                        start[1] + (end[1] - start[1]) * i / steps))
             time.sleep(0.04)
-        # A last small move over the target, so that the target has answered the position
-        # before the drop.
-        self.move((end[0] + 1, end[1] + 1))
-        time.sleep(0.3)
+        # Small moves over the target until it has taken the drag.
+        deadline = time.monotonic() + TIMEOUT
+        wiggle = 1
+        while not over_target() and time.monotonic() < deadline:
+            self.move((end[0] + wiggle, end[1]))
+            wiggle = -wiggle
+            time.sleep(0.1)
         self.button(False)
 
     def key(self, keysym_name):
@@ -255,6 +258,14 @@ class DragSource:
                     return None
                 self._changed.wait(left)
 
+    def last_line(self, start):
+        """The last output line that starts with start, or None."""
+        with self._changed:
+            for line in reversed(self.lines):
+                if line.startswith(start):
+                    return line
+        return None
+
     def output(self):
         return "\n".join(self.lines)
 
@@ -371,7 +382,8 @@ class DropAndProcess(unittest.TestCase):
         source_window = self.x.shown_windows().get(DragSource.TITLE)
         self.assertIsNotNone(source_window, "the drag source's window is not on screen")
         target = centre(Screen.rect(screen.lists()[0]))
-        self.hand.drag(centre(window_rect(self.x, source_window)), target)
+        self.hand.drag(centre(window_rect(self.x, source_window)), target,
+                       lambda: self.source.last_line("action ") == "action copy")
         if self.source.wait_line("dropped") is None:
             self.fail_run("the drag did not end")
 
