@@ -15,13 +15,12 @@ jobs="$(nproc)"
 bash tools/install-deps.sh # clang-14 and its libFuzzer runtime among them
 
 echo "== Build of the fuzz targets"
-CC=clang-14 CXX=clang++-14 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DVNX_FUZZ=ON -DVNX_BUILD_TESTS=OFF >/dev/null
+bash tools/configure.sh fuzz >/dev/null
 cmake --build "$build" -j"$jobs"
 
 failed=()
 echo "== Replay of the kept inputs"
-ctest --test-dir "$build" --output-on-failure -j"$jobs" || failed+=("replay")
+ctest --test-dir "$build" --output-on-failure --no-tests=error -j"$jobs" || failed+=("replay")
 
 targets=()
 for source in tests/fuzz/fuzz_*.cpp; do

@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Installs what building, running and testing Vornalix need on Debian 12 (as root).
+# Installs what building, running and testing Vornalix need on Debian 12 (as root). The
+# end-to-end drag and drop moves the pointer with XTest (libxtst6) and reads the window through
+# the accessibility bus (dbus-daemon, at-spi2-core, python3-pyatspi).
 set -euo pipefail
 packages=(
     cmake ninja-build g++ pkg-config
@@ -7,6 +9,7 @@ packages=(
     qt6-qpa-plugins fonts-dejavu-core
     xvfb xauth
     python3
+    libxtst6 dbus-daemon at-spi2-core python3-pyatspi
     clang-14 libclang-rt-14-dev
 )
 missing=()

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is needed, builds Vornalix with its tests and runs every test: once in a normal
-# build and once in a build with AddressSanitizer and UndefinedBehaviorSanitizer.
+# build and once in a build with AddressSanitizer and UndefinedBehaviorSanitizer. A stage that
+# finds no test fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/install-deps.sh
@@ -8,14 +9,14 @@ export QT_QPA_PLATFORM=offscreen
 jobs="$(nproc)"
 
 echo "== Build and tests"
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+bash tools/configure.sh build
 cmake --build build -j"$jobs"
-ctest --test-dir build --output-on-failure -j"$jobs"
+ctest --test-dir build --output-on-failure --no-tests=error -j"$jobs"
 
 echo "== Build and tests with AddressSanitizer and UndefinedBehaviorSanitizer"
 # Leak reports are left out: the toolkit and the font libraries keep caches until exit.
 export ASAN_OPTIONS=detect_leaks=0:halt_on_error=1:abort_on_error=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
-cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVNX_SANITIZE=ON
+bash tools/configure.sh sanitize
 cmake --build build-sanitize -j"$jobs"
-ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
+ctest --test-dir build-sanitize --output-on-failure --no-tests=error -j"$jobs"

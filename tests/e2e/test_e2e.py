@@ -246,7 +246,7 @@ class Proxy:
 class Run:
     """One start of the program with its own preferences folder."""
 
-    def __init__(self, executable, display, prefs=None, proxy=None):
+    def __init__(self, executable, display, prefs=None, proxy=None, extra_env=None):
         self.home = tempfile.mkdtemp(prefix="vnx-e2e-")
         self.config = os.path.join(self.home, "config")
         os.mkdir(self.config)
@@ -268,6 +268,7 @@ class Run:
         })
         if proxy is not None:
             env["https_proxy"] = proxy.url
+        env.update(extra_env or {})
         self.log = open(os.path.join(self.home, "output.txt"), "w+b")
         self.process = subprocess.Popen([executable], env=env, cwd=self.home,
                                         stdin=subprocess.DEVNULL, stdout=self.log,

@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QCursor>
+#include <QDir>
 #include <QEnterEvent>
 #include <QFile>
 #include <QGuiApplication>
@@ -341,7 +342,6 @@ private Q_SLOTS:
         // A stored order that a sort would change: "N" keeps it.
         app->theFiles.swapItemsAt(0, 4);
         app->theFilesNew.swapItemsAt(0, 4);
-        const QStringList newNames = app->theFilesNew;
 
         FileListBox *left = window->FileList();
         left->setSelectedRow(2);
@@ -352,13 +352,60 @@ private Q_SLOTS:
                                              FileEntry::make(path("b.txt"), "b.txt"),
                                              FileEntry::make(path("d.txt"), "d.txt"),
                                              FileEntry::make(path("a.txt"), "a.txt")}));
-        QCOMPARE(app->theFilesNew,
-                 (QStringList{newNames[0], newNames[1], newNames[3], newNames[4]}));
+        // The preview is gone with the removal: each new name is the current name again.
         const QStringList current = {"e.txt", "b.txt", "d.txt", "a.txt"};
+        QCOMPARE(app->theFilesNew, current);
         QCOMPARE(rows(left), current);
         QCOMPARE(rows(window->FileListNew()), current);
         QCOMPARE(window->ProcInfo()->text(), App::ltNumFiles() + " : 4");
         QVERIFY(QFile::exists(path("c.txt")));
+    }
+
+    void processAfterRemoval_data()
+    {
+        QTest::addColumn<bool>("previewAgain");
+        QTest::newRow("no preview since") << false;
+        QTest::newRow("preview since") << true;
+    }
+
+    // Process renames the files to what the right list shows: after a removal that is the
+    // current names (nothing changes) until a preview shows new ones.
+    void processAfterRemoval()
+    {
+        QFETCH(bool, previewAgain);
+        const QStringList names = {"a.txt", "b.txt", "c.txt", "d.txt", "e.txt"};
+        listFiles(names);
+        window->TFAddSeqStart()->setText("1");
+        window->TFAddSeqIncr()->setText("1");
+        QTest::keyClick(window->TFPrepend(), Qt::Key_Return);
+        QCOMPARE(rows(window->FileListNew()).at(1), QStringLiteral("new_b_002.txt"));
+
+        FileListBox *left = window->FileList();
+        left->setSelectedRow(1);
+        left->setFocus();
+        QTest::keyClick(left, Qt::Key_Delete);
+        const QStringList kept = {"a.txt", "c.txt", "d.txt", "e.txt"};
+        QCOMPARE(rows(window->FileListNew()), kept);
+        window->TFPrepend()->setText("p_"); // typing alone shows no new names
+        if (previewAgain)
+            QTest::keyClick(window->TFPrepend(), Qt::Key_Return);
+        const QStringList shown = rows(window->FileListNew());
+        const QStringList previewed = {"p_a_001.txt", "p_c_002.txt", "p_d_003.txt", "p_e_004.txt"};
+        QCOMPARE(shown, previewAgain ? previewed : kept);
+
+        window->Toolbar11()->tbProcess()->trigger();
+        closeMessages();
+
+        QStringList report;
+        for (int i = 0; i < kept.size(); ++i)
+            report.append(previewAgain
+                              ? QStringLiteral("--> %1 : '%2' %3 '%4'")
+                                    .arg(App::ltRenamed(), kept[i], App::ltRenameTo(), shown[i])
+                              : QStringLiteral("--> %1 : '%2'").arg(App::ltNotChanged(), kept[i]));
+        QCOMPARE(theApp()->theFileNames, report);
+        QStringList onDisk = shown + QStringList{"b.txt"};
+        onDisk.sort();
+        QCOMPARE(QDir(dir->path()).entryList(QDir::Files, QDir::Name), onDisk);
     }
 
     void removalWithoutSelection()

@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/AppCursor.h"
 #include "app/core/TextOps.h"
+#include "rename/FileEntry.h"
 #include "rename/ListGuard.h"
 #include "ui/main/FileListBox.h"
 #include "ui/main/Toolbar1.h"
@@ -33,6 +34,16 @@ void setTextIfChanged(QLineEdit *field, const QString &text)
 {
     if (field->text() != text)
         field->setText(text);
+}
+
+// After a removal both lists show the current names: the earlier preview no longer matches
+// what is on screen (its sequence numbers have a gap, and rules may have changed since), so a
+// rename run before the next preview must leave every file as it is.
+void discardPreview(App &app)
+{
+    app.theFilesNew.resize(app.theFiles.size());
+    for (qsizetype i = 0; i < app.theFiles.size(); ++i)
+        app.theFilesNew[i] = FileEntry::parse(app.theFiles.at(i)).name;
 }
 
 } // namespace
@@ -308,6 +319,7 @@ bool Window1::FileList_KeyDown(FileListBox *list, const QString &key)
                     lists->theFiles.removeAt(at);
                     if (at < lists->theFilesNew.size())
                         lists->theFilesNew.removeAt(at);
+                    discardPreview(*lists);
                 }
             }
             self->ShowFileList(QStringLiteral("N"));

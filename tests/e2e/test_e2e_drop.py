@@ -1,0 +1,461 @@
+#!/usr/bin/env python3
+"""End-to-end drag and drop: files dragged from another program onto the real program, a rule
+typed, Process clicked, on a virtual X server.
+
+Usage: test_e2e_drop.py PATH-TO-VORNALIX PATH-TO-DRAGSOURCE [TEST-NAME...]
+
+The drag comes from a second X client (vornalix_dragsource), a small Qt program that starts a
+drag of the files named on its command line when the mouse button goes down on it. The pointer
+and the keys are the X server's own (the XTest extension, through libXtst), so the program gets
+exactly what a user's hand would give it: the drag protocol between two processes, clicks and
+key presses. The test finds the controls and reads both lists through the accessibility bus
+(AT-SPI, pyatspi), on a session bus of its own. Exits with 77 (skipped) when Xvfb, libX11,
+libXtst, dbus-daemon or pyatspi is missing.
+"""
+
+import ctypes
+import ctypes.util
+import importlib.util
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import test_e2e as e2e  # noqa: E402  (the X client, the program's start, Xvfb)
+
+SKIP = 77
+TIMEOUT = 15.0  # for each step that waits for the program or the drag source
+PREFIX = "ok-"  # typed into "Prepend with"; keys that need no Shift on any layout's first level
+REPORT_MARK = "--> "
+
+
+# --- Pointer and keys through XTest ---------------------------------------------------------------
+
+def load_libxtst():
+    name = ctypes.util.find_library("Xtst") or "libXtst.so.6"
+    try:
+        lib = ctypes.CDLL(name)
+    except OSError:
+        return None
+    lib.XTestFakeMotionEvent.argtypes = [
+        ctypes.c_void_p, ctypes.c_int, ctypes.c_int, ctypes.c_int, ctypes.c_ulong]
+    lib.XTestFakeButtonEvent.argtypes = [
+        ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
+    lib.XTestFakeKeyEvent.argtypes = [
+        ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
+    return lib
+
+
+class Hand:
+    """The user's mouse and keyboard, as the X server sees them."""
+
+    def __init__(self, x):
+        self.x = x
+        x11 = x.lib
+        x11.XStringToKeysym.restype = ctypes.c_ulong
+        x11.XStringToKeysym.argtypes = [ctypes.c_char_p]
+        x11.XKeysymToKeycode.restype = ctypes.c_ubyte
+        x11.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+        x11.XFlush.argtypes = [ctypes.c_void_p]
+
+    def _flush(self):
+        self.x.lib.XFlush(self.x.dpy)
+
+    def move(self, point):
+        XTST.XTestFakeMotionEvent(self.x.dpy, -1, int(point[0]), int(point[1]), 0)
+        self._flush()
+
+    def button(self, press):
+        XTST.XTestFakeButtonEvent(self.x.dpy, 1, 1 if press else 0, 0)
+        self._flush()
+
+    def click(self, point):
+        self.move(point)
+        time.sleep(0.1)
+        self.button(True)
+        time.sleep(0.05)
+        self.button(False)
+        time.sleep(0.1)
+
+    def drag(self, start, end, over_target, steps=20):
+        """Presses the button at start, moves to end in steps, the way a hand does, and lets
+        go there once over_target() is true."""
+        self.move(start)
+        time.sleep(0.2)
+        self.button(True)
+        time.sleep(0.3)  # the drag source starts its drag on the press
+        for i in range(1, steps + 1):
+            self.move((start[0] + (end[0] - start[0]) * i / steps,
+                       start[1] + (end[1] - start[1]) * i / steps))
+            time.sleep(0.04)
+        # Small moves over the target until it has taken the drag.
+        deadline = time.monotonic() + TIMEOUT
+        wiggle = 1
+        while not over_target() and time.monotonic() < deadline:
+            self.move((end[0] + wiggle, end[1]))
+            wiggle = -wiggle
+            time.sleep(0.1)
+        self.button(False)
+
+    def key(self, keysym_name):
+        keysym = self.x.lib.XStringToKeysym(keysym_name.encode())
+        keycode = self.x.lib.XKeysymToKeycode(self.x.dpy, keysym)
+        if not keycode:
+            raise RuntimeError("no key for " + keysym_name)
+        XTST.XTestFakeKeyEvent(self.x.dpy, keycode, 1, 0)
+        XTST.XTestFakeKeyEvent(self.x.dpy, keycode, 0, 0)
+        self._flush()
+        time.sleep(0.03)
+
+    def type(self, text):
+        names = {"-": "minus", " ": "space", ".": "period"}
+        for character in text:
+            self.key(names.get(character, character))
+
+
+def window_rect(x, window):
+    attributes = e2e.XWindowAttributes()
+    if not x.lib.XGetWindowAttributes(x.dpy, window, ctypes.byref(attributes)):
+        return None
+    # Without a window manager a top-level window is a child of the root window.
+    return (attributes.x, attributes.y, attributes.width, attributes.height)
+
+
+def all_start(rows, start):
+    """The rows when every one starts with start; else raises, naming them."""
+    if rows and all(row.startswith(start) for row in rows):
+        return rows
+    raise AssertionError(rows)
+
+
+def centre(rect):
+    return (rect[0] + rect[2] // 2, rect[1] + rect[3] // 2)
+
+
+# --- The program's window as the accessibility bus shows it ---------------------------------------
+
+class Screen:
+    """The main window's controls and list rows, read through AT-SPI."""
+
+    def __init__(self, pid):
+        self.pid = pid
+
+    def _application(self):
+        desktop = pyatspi.Registry.getDesktop(0)
+        for i in range(desktop.childCount):
+            application = desktop.getChildAtIndex(i)
+            if application is not None and application.get_process_id() == self.pid:
+                # What the list shows changes all the time: read it anew every time.
+                application.clear_cache()
+                return application
+        return None
+
+    def _main_frame(self):
+        application = self._application()
+        if application is None:
+            return None
+        for i in range(application.childCount):
+            frame = application.getChildAtIndex(i)
+            if frame.getRole() == pyatspi.ROLE_FRAME and frame.name == e2e.MAIN_TITLE:
+                return frame
+        return None
+
+    @staticmethod
+    def _all(node, role, found):
+        if node.getRole() == role:
+            found.append(node)
+        # Menus hold no control of interest (and their popups are not on screen).
+        if node.getRole() in (pyatspi.ROLE_MENU_BAR, pyatspi.ROLE_POPUP_MENU):
+            return found
+        for i in range(node.childCount):
+            child = node.getChildAtIndex(i)
+            if child is not None:
+                Screen._all(child, role, found)
+        return found
+
+    @staticmethod
+    def rect(node):
+        extents = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        return (extents.x, extents.y, extents.width, extents.height)
+
+    def shown(self):
+        return self._main_frame() is not None
+
+    def lists(self):
+        """The left and the right list."""
+        trees = self._all(self._main_frame(), pyatspi.ROLE_TREE, [])
+        trees.sort(key=lambda tree: self.rect(tree)[0])
+        if len(trees) != 2:
+            raise AssertionError("expected two lists, found %d" % len(trees))
+        return trees
+
+    def rows(self, list_index):
+        tree = self.lists()[list_index]
+        return [cell.name for cell in self._all(tree, pyatspi.ROLE_TABLE_CELL, [])]
+
+    def field_beside(self, caption):
+        """The text field on the same line as the label with this caption, right of it."""
+        frame = self._main_frame()
+        labels = [label for label in self._all(frame, pyatspi.ROLE_LABEL, [])
+                  if label.name == caption]
+        if len(labels) != 1:
+            raise AssertionError("no single label %r" % caption)
+        lx, ly, lw, lh = self.rect(labels[0])
+        fields = []
+        for field in self._all(frame, pyatspi.ROLE_TEXT, []):
+            fx, fy, fw, fh = self.rect(field)
+            if fx >= lx + lw and abs((fy + fh / 2) - (ly + lh / 2)) <= lh / 2:
+                fields.append((fx, field))
+        if not fields:
+            raise AssertionError("no field beside %r" % caption)
+        return min(fields, key=lambda item: item[0])[1]
+
+    def button(self, caption):
+        for button in self._all(self._main_frame(), pyatspi.ROLE_PUSH_BUTTON, []):
+            if button.name == caption:
+                return button
+        raise AssertionError("no button %r" % caption)
+
+
+# --- The drag source ------------------------------------------------------------------------------
+
+class DragSource:
+    TITLE = "Vornalix drag source"
+
+    def __init__(self, display, paths):
+        env = {k: v for k, v in os.environ.items() if not k.startswith("QT_")}
+        env.update({"DISPLAY": display, "QT_QPA_PLATFORM": "xcb",
+                    "LANG": "C.UTF-8", "LC_ALL": "C.UTF-8"})
+        self.lines = []
+        self._changed = threading.Condition()
+        self.process = subprocess.Popen([DRAGSOURCE] + paths, env=env,
+                                        stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+                                        stderr=subprocess.STDOUT)
+        self._reader = threading.Thread(target=self._read, daemon=True)
+        self._reader.start()
+
+    def _read(self):
+        for raw in self.process.stdout:
+            with self._changed:
+                self.lines.append(raw.decode("utf-8", "replace").rstrip("\n"))
+                self._changed.notify_all()
+
+    def wait_line(self, start, timeout=TIMEOUT):
+        """The first output line that starts with start, or None after the time-out."""
+        deadline = time.monotonic() + timeout
+        with self._changed:
+            while True:
+                for line in self.lines:
+                    if line.startswith(start):
+                        return line
+                left = deadline - time.monotonic()
+                if left <= 0 or self.process.poll() is not None:
+                    return None
+                self._changed.wait(left)
+
+    def last_line(self, start):
+        """The last output line that starts with start, or None."""
+        with self._changed:
+            for line in reversed(self.lines):
+                if line.startswith(start):
+                    return line
+        return None
+
+    def output(self):
+        return "\n".join(self.lines)
+
+    def finish(self):
+        if self.process.poll() is None:
+            self.process.terminate()
+            try:
+                self.process.wait(5)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait()
+        self._reader.join(5)
+        self.process.stdout.close()
+
+
+# --- The checks -----------------------------------------------------------------------------------
+
+def start_session_bus():
+    """A D-Bus session bus of the test's own; the accessibility bus starts on it on demand."""
+    process = subprocess.Popen([DBUS_DAEMON, "--session", "--nofork", "--print-address=1"],
+                               stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+    address = process.stdout.readline().decode().strip()
+    if not address:
+        process.kill()
+        process.wait()
+        raise RuntimeError("dbus-daemon did not start")
+    return process, address
+
+
+class DropAndProcess(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.xvfb, cls.display = e2e.start_xvfb()
+        cls.bus, cls.bus_address = start_session_bus()
+        cls.x = e2e.XDisplay(e2e.LIBX11, cls.display)
+        cls.hand = Hand(cls.x)
+        # The accessibility bus and its registry, up before the program looks for them.
+        os.environ["DBUS_SESSION_BUS_ADDRESS"] = cls.bus_address
+        os.environ["DISPLAY"] = cls.display
+        global pyatspi
+        import pyatspi
+        pyatspi.Registry.getDesktop(0)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.x.close()
+        cls.bus.terminate()
+        cls.bus.wait()
+        cls.xvfb.terminate()
+        cls.xvfb.wait()
+
+    def setUp(self):
+        self.folder = tempfile.mkdtemp(prefix="vnx-e2e-drop-").encode()
+        self.proxy = e2e.Proxy(silent=False)
+        self.run_ = None
+        self.source = None
+
+    def tearDown(self):
+        if self.source is not None:
+            self.source.finish()
+        if self.run_ is not None:
+            self.run_.finish()
+        self.proxy.stop()
+        shutil.rmtree(self.folder, ignore_errors=True)
+
+    def fail_run(self, message):
+        details = "\nProgram output:\n" + self.run_.output()
+        if self.source is not None:
+            details += "\nDrag source output:\n" + self.source.output()
+        self.fail(message + details)
+
+    def wait_until(self, what, condition, timeout=TIMEOUT):
+        deadline = time.monotonic() + timeout
+        last = None
+        while True:
+            try:
+                last = condition()
+                if last:
+                    return last
+            except (AssertionError, RuntimeError) as error:
+                last = error
+            if self.run_.process.poll() is not None:
+                self.fail_run("the program ended (code %d) while waiting for %s"
+                              % (self.run_.process.returncode, what))
+            if time.monotonic() > deadline:
+                self.fail_run("%s: not within %g s (last seen: %r)" % (what, timeout, last))
+            time.sleep(0.1)
+
+    def make_files(self, names):
+        """Files with the names (bytes) and contents of their own; returns their paths."""
+        paths = []
+        for name in names:
+            path = os.path.join(self.folder, name)
+            with open(path, "wb") as f:
+                f.write(b"contents of " + name)
+            paths.append(path)
+        return paths
+
+    def drop_type_and_process(self, names):
+        """Drags the files onto the left list, types the prefix into "Prepend with" with
+        Return, clicks Process, and gives both lists' rows at the end."""
+        paths = self.make_files(names)
+        # No About window (a donation is on record), so the main window has the focus.
+        self.run_ = e2e.Run(EXECUTABLE, self.display, prefs=e2e.PREFS_DONATED, proxy=self.proxy,
+                            extra_env={"DBUS_SESSION_BUS_ADDRESS": self.bus_address,
+                                       "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"})
+        screen = Screen(self.run_.process.pid)
+        self.wait_until("the main window", screen.shown, e2e.WINDOW_TIMEOUT)
+        self.wait_until("the hint row", lambda: screen.rows(0) == ["Drag files onto this window..."])
+
+        self.source = DragSource(self.display, paths)
+        if self.source.wait_line("ready") is None:
+            self.fail_run("the drag source did not show its window")
+        source_window = self.x.shown_windows().get(DragSource.TITLE)
+        self.assertIsNotNone(source_window, "the drag source's window is not on screen")
+        target = centre(Screen.rect(screen.lists()[0]))
+        self.hand.drag(centre(window_rect(self.x, source_window)), target,
+                       lambda: self.source.last_line("action ") == "action copy")
+        if self.source.wait_line("dropped") is None:
+            self.fail_run("the drag did not end")
+
+        self.wait_until("the dropped files in the left list",
+                        lambda: len(screen.rows(0)) == len(names))
+        self.assertEqual(screen.rows(0), screen.rows(1))
+
+        self.hand.click(centre(Screen.rect(screen.field_beside("Prepend with"))))
+        self.hand.type(PREFIX)
+        self.hand.key("Return")
+        self.wait_until("the preview", lambda: all_start(screen.rows(1), PREFIX))
+        self.assertEqual(screen.rows(1), [PREFIX + row for row in screen.rows(0)])
+
+        self.hand.click(centre(Screen.rect(screen.button("Process"))))
+        return self.wait_until("the report", lambda: all_start(screen.rows(0), REPORT_MARK))
+
+    def close(self):
+        shown = self.x.shown_windows()
+        self.x.request_close(shown[e2e.MAIN_TITLE])
+        code = self.run_.wait_exit(e2e.EXIT_TIMEOUT)
+        if code != 0:
+            self.fail_run("the program ended with code %r" % code)
+
+    def assert_renamed_on_disk(self, names):
+        self.assertEqual(sorted(os.listdir(self.folder)),
+                         sorted(PREFIX.encode() + name for name in names))
+        for name in names:
+            with open(os.path.join(self.folder, PREFIX.encode() + name), "rb") as f:
+                self.assertEqual(f.read(), b"contents of " + name, name)
+
+    def test_dropped_files_are_renamed(self):
+        # Spaces, markup, the separator that the program keeps between path and name, and a
+        # name that only looks like a path's end.
+        names = ["holiday photo 1.jpg", "<b>bold<b> &amp; <i>it.txt",
+                 "a~~~b.txt", "~~~", " leading and trailing .txt "]
+        report = self.drop_type_and_process([name.encode() for name in names])
+        self.assertEqual(sorted(report), sorted(
+            "--> renamed : '%s' to '%s%s'" % (name, PREFIX, name) for name in names))
+        self.assert_renamed_on_disk([name.encode() for name in names])
+        self.close()
+
+    def test_names_that_are_not_utf8_are_renamed_byte_exactly(self):
+        names = [b"caf\xe9.txt", b"\xff\xfe two.txt", b"plain.txt"]
+        report = self.drop_type_and_process(names)
+        for line in report:
+            self.assertTrue(line.startswith("--> renamed : '"), line)
+        self.assert_renamed_on_disk(names)
+        self.close()
+
+
+def main():
+    global EXECUTABLE, DRAGSOURCE, XTST, DBUS_DAEMON
+    if len(sys.argv) < 3:
+        sys.stderr.write(__doc__)
+        return 2
+    EXECUTABLE = os.path.abspath(sys.argv[1])
+    DRAGSOURCE = os.path.abspath(sys.argv[2])
+    e2e.XVFB = shutil.which("Xvfb")
+    DBUS_DAEMON = shutil.which("dbus-daemon")
+    e2e.LIBX11 = e2e.load_libx11()
+    XTST = load_libxtst()
+    missing = [what for what, found in (("Xvfb", e2e.XVFB), ("dbus-daemon", DBUS_DAEMON),
+                                        ("libX11", e2e.LIBX11), ("libXtst", XTST)) if not found]
+    # Imported only once the test's own bus is up: it connects on import.
+    if importlib.util.find_spec("pyatspi") is None:
+        missing.append("pyatspi")
+    if missing:
+        print("SKIP: not found: " + ", ".join(missing))
+        return SKIP
+    program = unittest.main(argv=[sys.argv[0], "-v"] + sys.argv[3:], exit=False)
+    return 0 if program.result.wasSuccessful() else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
