@@ -13,6 +13,10 @@ namespace {
 
 // Writes the whole file anew through a temporary file that replaces it only when complete: a
 // crash or a full disk never leaves half a file behind. False when it could not be written.
+//
+// The temporary file is written through a buffer, so a full disk may show only when the buffer
+// is flushed; commit() would then still put the short file in place. Every step is checked and
+// the save is cancelled at the first error, which keeps the old file whole.
 bool writePrefs(const QString &folder, const QString &path, const QByteArray &data)
 {
     if (!QDir().mkpath(folder))
@@ -20,7 +24,10 @@ bool writePrefs(const QString &folder, const QString &path, const QByteArray &da
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    file.write(data);
+    if (file.write(data) != data.size() || !file.flush() || file.error() != QFileDevice::NoError) {
+        file.cancelWriting();
+        return false; // the temporary file is removed with `file`
+    }
     return file.commit();
 }
 
@@ -47,7 +54,9 @@ void App::Preferences(const QString &action)
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
             return;
-        const QByteArray data = file.readAll();
+        // Only a bounded prefix: a huge file (by mistake or malice) must not take start-up's
+        // memory or time.
+        const QByteArray data = file.read(PrefsFile::ReadLimit);
         if (file.error() != QFileDevice::NoError)
             return;
         hasDonated = PrefsFile::parse(data, shortVersion());

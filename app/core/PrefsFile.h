@@ -12,6 +12,11 @@ namespace PrefsFile {
 // The file's name inside the per-user configuration folder.
 QString fileName();
 
+// The most of the file that is read: the file as saved is about 20 bytes, and a file edited by
+// hand is read whole up to this size. A larger file is read as its first ReadLimit bytes, as if
+// it ended there, so that any file, however large, is read at once and in little memory.
+constexpr qint64 ReadLimit = 64 * 1024;
+
 // The file's lines. Lines end at "\n"; one "\r" right before it (or at the very end) is dropped
 // too, so files saved with CRLF read the same. The last line needs no line ending, and a final
 // line ending does not start another line. Bytes are read as UTF-8 (invalid ones become U+FFFD).
@@ -19,7 +24,8 @@ QStringList splitLines(const QByteArray &data);
 
 // The donation flag that the file's lines give: the whole-number part of the first line, then 0
 // when the first data line of a version section ("[v]" or "[--]") is not the running short
-// version. Never fails: any text gives some flag.
+// version. Never fails: any text gives some flag. The data is read one line at a time: memory
+// goes to the longest line, not to the number of lines.
 qint64 parse(const QStringList &lines, const QString &shortVersion);
 qint64 parse(const QByteArray &data, const QString &shortVersion);
 

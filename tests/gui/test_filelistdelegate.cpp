@@ -5,8 +5,10 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QProxyStyle>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QStyleOptionViewItem>
 
 #include <memory>
 
@@ -20,6 +22,33 @@ public:
                const QModelIndex &index) const override
     {
         QStyledItemDelegate::paint(painter, option, index);
+    }
+};
+
+// The Fusion style, noting the longest text that it was given to draw or measure as a row.
+class TextNotingStyle : public QProxyStyle {
+public:
+    TextNotingStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                     const QWidget *widget) const override
+    {
+        note(option);
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+    QSize sizeFromContents(ContentsType type, const QStyleOption *option, const QSize &size,
+                           const QWidget *widget) const override
+    {
+        note(option);
+        return QProxyStyle::sizeFromContents(type, option, size, widget);
+    }
+
+    mutable qsizetype longest = 0;
+
+private:
+    void note(const QStyleOption *option) const
+    {
+        if (const auto *item = qstyleoption_cast<const QStyleOptionViewItem *>(option))
+            longest = std::max(longest, item->text.size());
     }
 };
 
@@ -83,6 +112,41 @@ private Q_SLOTS:
                      qPrintable(QStringLiteral("row %1 differs").arg(row)));
         }
         QVERIFY(ours == theirs);
+    }
+
+    // A row of a million characters is laid out only as far as its cell can show it, and looks
+    // exactly as the style draws the whole text: elided in a column as wide as the list, and
+    // its start in a column far wider than the list (as the report makes it for long names).
+    void longRowsAreCutToWhatShows_data()
+    {
+        QTest::addColumn<QString>("widths");
+        QTest::newRow("column fills the list") << QStringLiteral("100%");
+        QTest::newRow("wide column") << QStringLiteral("7000000");
+    }
+    void longRowsAreCutToWhatShows()
+    {
+        QFETCH(QString, widths);
+        TextNotingStyle style;
+        QWidget window;
+        window.resize(320, 120);
+        auto *list = new FileListBox(&window);
+        list->setGeometry(0, 0, 320, 120);
+        list->setStyle(&style);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        const QString hebrew = QString::fromUtf8("\xd7\xa9\xd7\x9c\xd7\x95\xd7\x9d ");
+        list->setRows({QStringLiteral("IMG_") + QString(1000000, QLatin1Char('p')) + ".jpg",
+                       QStringLiteral("short.txt"), hebrew.repeated(200000) + ".txt"});
+        list->setColumnWidths(widths);
+        list->syncNow();
+        style.longest = 0;
+        const QImage ours = list->viewport()->grab().toImage();
+        (void)list->itemDelegate()->sizeHint(QStyleOptionViewItem(), list->model()->index(0, 0));
+        QVERIFY2(style.longest < 10000, qPrintable(QString::number(style.longest)));
+
+        list->setItemDelegate(new StyleDrawnRows(FileListBox::RowHeight, list));
+        QVERIFY(ours == list->viewport()->grab().toImage());
     }
 };
 

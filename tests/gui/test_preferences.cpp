@@ -5,7 +5,12 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <limits>
+#include <sys/mount.h>
+#include <unistd.h>
 
 // Bytes of a literal, NULs included.
 template <std::size_t N> static QByteArray bytes(const char (&literal)[N])
@@ -19,6 +24,7 @@ class PreferencesTest : public QObject {
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_mounted; // a file system that the test mounted, to unmount after it
 
     void useConfigFolder(const QString &folder)
     {
@@ -36,6 +42,22 @@ private:
         QVERIFY(file.open(QIODevice::WriteOnly));
         QCOMPARE(file.write(data), data.size());
     }
+    // Writes into the file until the file system has no room left, not even for one byte.
+    static bool fillDisk(const QString &path)
+    {
+        const int fd =
+            ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+        if (fd < 0)
+            return false;
+        static const char block[4096] = {};
+        for (size_t size : {sizeof block, size_t(1)}) {
+            while (::write(fd, block, size) > 0) {
+            }
+        }
+        const bool full = errno == ENOSPC;
+        ::close(fd);
+        return full;
+    }
 
 private Q_SLOTS:
     void init()
@@ -47,6 +69,9 @@ private Q_SLOTS:
     }
     void cleanup()
     {
+        if (!m_mounted.isEmpty())
+            ::umount2(QFile::encodeName(m_mounted).constData(), MNT_DETACH);
+        m_mounted.clear();
         useConfigFolder(TestSupport::configFolder());
         m_dir.reset();
     }
@@ -130,6 +155,58 @@ private Q_SLOTS:
         QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden),
                  QStringList{"vnx-prefs.ini"}); // no temporary file left behind
         QCOMPARE(theApp()->hasDonated, flag);
+    }
+
+    // A save on a full disk fails as a whole: the file saved before stays as it was, and no
+    // temporary file is left. A read that has to create the file leaves none either. The disk is
+    // a small file system of its own, filled to the last byte (mounting it needs root).
+    void fullDiskKeepsTheSavedFile()
+    {
+        if (::geteuid() != 0)
+            QSKIP("The full-disk test mounts a small tmpfs, which needs root");
+        const QString disk = m_dir->filePath("disk");
+        QVERIFY(QDir().mkdir(disk));
+        if (::mount("tmpfs", QFile::encodeName(disk).constData(), "tmpfs", 0, "size=64k") != 0)
+            QSKIP(qPrintable("Cannot mount a tmpfs for the full-disk test: " +
+                             QString::fromLocal8Bit(std::strerror(errno))));
+        m_mounted = disk;
+        useConfigFolder(disk);
+        const QString path = disk + "/vnx-prefs.ini";
+        const QByteArray saved("1\n\n[output]\n\n[v]\n2.7\n\n");
+        write(path, saved);
+        QVERIFY(fillDisk(disk + "/filler"));
+
+        theApp()->hasDonated = 0;
+        theApp()->Preferences("S");
+        QCOMPARE(readAll(path), saved);
+        QCOMPARE(QDir(disk).entryList(QDir::Files | QDir::Hidden),
+                 (QStringList{"filler", "vnx-prefs.ini"}));
+        theApp()->Preferences("R");
+        QCOMPARE(theApp()->hasDonated, 1);
+
+        QVERIFY(QFile::remove(path));
+        QVERIFY(fillDisk(disk + "/filler"));
+        theApp()->hasDonated = 7;
+        theApp()->Preferences("R");
+        QCOMPARE(theApp()->hasDonated, 7);
+        QCOMPARE(QDir(disk).entryList(QDir::Files | QDir::Hidden), QStringList{"filler"});
+    }
+
+    // However large the file, only its beginning is read, at once and in little memory: here
+    // the saved lines followed by a terabyte of NUL bytes (a hole in a sparse file, which takes
+    // no room on disk). Reading it all would ask for a terabyte.
+    void hugeFileIsReadFromItsBeginning()
+    {
+        write(prefsPath(), "1\n\n[output]\n\n[v]\n2.7\n\n");
+        {
+            QFile file(prefsPath());
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            if (!file.resize(qint64(1) << 40))
+                QSKIP("This file system has no sparse files of a terabyte");
+        }
+        theApp()->hasDonated = 7;
+        theApp()->Preferences("R");
+        QCOMPARE(theApp()->hasDonated, 1);
     }
 
     void otherActionsDoNothing()

@@ -1,5 +1,6 @@
 #include "ui/main/FileListDelegate.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QPainter>
 #include <QStyle>
@@ -7,12 +8,15 @@
 #include <QTextOption>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstring>
+#include <limits>
 
 namespace {
 
 constexpr char16_t NewlineSymbol = 0x2424;     // SYMBOL FOR NEWLINE
 constexpr char16_t ReplacementSymbol = 0xFFFD; // REPLACEMENT CHARACTER
+constexpr char16_t Ellipsis = 0x2026;          // HORIZONTAL ELLIPSIS
 
 // The symbol shown for a character that would break or reorder the line, or 0 to keep it.
 char16_t symbolFor(char16_t c)
@@ -64,11 +68,44 @@ QString FileListDelegate::plainLine(const QString &text)
     return line;
 }
 
+QString FileListDelegate::shownLine(const QString &text, qsizetype maxChars)
+{
+    if (text.size() <= maxChars)
+        return plainLine(text);
+    qsizetype keep = std::max<qsizetype>(maxChars, 1);
+    if (text.at(keep - 1).isHighSurrogate() && text.at(keep).isLowSurrogate())
+        ++keep; // a character beyond the Basic Multilingual Plane stays whole
+    return plainLine(text.left(keep)) + QChar(Ellipsis);
+}
+
+// Every character that shows takes at least one pixel, so the text from its start to the far
+// end of what is visible of its cell holds at most that many characters; the rest is left out,
+// with room to spare for characters that take no width (combining marks, joiners). A column
+// wider than the list shows its start unless scrolled: only then does more of the text count.
+qsizetype FileListDelegate::visibleChars(const QStyleOptionViewItem &option)
+{
+    const QRect &cell = option.rect;
+    int left = cell.left();
+    int right = cell.right();
+    if (const auto *view = qobject_cast<const QAbstractScrollArea *>(option.widget)) {
+        left = std::max(left, 0);
+        right = std::min(right, view->viewport()->width() - 1);
+    }
+    // The text starts at the cell's left end, or at its right end when laid out right to left.
+    const qsizetype reach =
+        option.direction == Qt::RightToLeft ? cell.right() - left : right - cell.left();
+    return 2 * std::max<qsizetype>(reach + 1, 0) + 256;
+}
+
 void FileListDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
                              const QModelIndex &index) const
 {
     QStyleOptionViewItem opt = option;
+    // The text is cut to what the cell can show before anything else looks at it: a row of a
+    // million characters costs no more to draw than a row that fills the cell.
+    m_maxChars = visibleChars(option);
     initStyleOption(&opt, index);
+    m_maxChars = std::numeric_limits<qsizetype>::max();
     if (paintPlainRow(painter, opt))
         return;
     const QWidget *widget = opt.widget;
@@ -125,10 +162,15 @@ bool FileListDelegate::paintPlainRow(QPainter *painter, const QStyleOptionViewIt
 
 QString FileListDelegate::displayText(const QVariant &value, const QLocale &) const
 {
-    return plainLine(value.toString());
+    return shownLine(value.toString(), m_maxChars);
 }
 
+// The width is that of the row's text up to a bound: a row of a million characters is not laid
+// out whole to give a width that no screen shows.
 QSize FileListDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
-    return {QStyledItemDelegate::sizeHint(option, index).width(), m_rowHeight};
+    m_maxChars = SizeHintChars;
+    const int width = QStyledItemDelegate::sizeHint(option, index).width();
+    m_maxChars = std::numeric_limits<qsizetype>::max();
+    return {width, m_rowHeight};
 }

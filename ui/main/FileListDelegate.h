@@ -2,11 +2,16 @@
 
 #include <QStyledItemDelegate>
 
+#include <limits>
+
 // Draws a file-list row as one line of plain text at the list's row height. Markup is shown as
 // typed; characters that would break the line or reorder it (line breaks, other control
 // characters, bidirectional overrides and isolates) are shown as visible symbols instead, so
 // that a name always reads as what it is; a byte of a name that is not valid UTF-8 shows as
 // U+FFFD.
+//
+// Only what the cell can show is laid out: a text far longer than the cell is cut to about the
+// characters that can be visible before the style elides it.
 //
 // Long lists repaint many rows per frame while a preview or a rename run scrolls along, so a
 // row of plain text that fits its cell is drawn with one text layout, exactly as the built-in
@@ -25,9 +30,18 @@ public:
 
     // The text as the row shows it.
     static QString plainLine(const QString &text);
+    // The same for a row that shows at most about maxChars characters: a longer text is cut
+    // there and ends in an ellipsis, which the style's eliding then replaces.
+    static QString shownLine(const QString &text, qsizetype maxChars);
+    // The most characters that the visible part of the cell can show.
+    static qsizetype visibleChars(const QStyleOptionViewItem &option);
 
 private:
     bool paintPlainRow(QPainter *painter, const QStyleOptionViewItem &option) const;
 
+    static constexpr qsizetype SizeHintChars = 4096;
+
     int m_rowHeight;
+    // How much of a text displayText() gives while a row is painted or measured.
+    mutable qsizetype m_maxChars = std::numeric_limits<qsizetype>::max();
 };
