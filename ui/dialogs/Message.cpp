@@ -5,14 +5,13 @@
 #include "ui/dialogs/DarkMode.h"
 #include "ui/dialogs/LineBreakLabel.h"
 #include "ui/dialogs/PictureCanvas.h"
+#include "ui/main/Window1.h"
 
-#include <QCloseEvent>
 #include <QPointer>
 #include <QPushButton>
 
-Message::Message(QWidget *parent) : QDialog(parent)
+Message::Message(QWidget *parent) : SingleInstance(parent)
 {
-    setAttribute(Qt::WA_DeleteOnClose);
     Layout();
     CreateControls0();
 }
@@ -95,31 +94,19 @@ void Message::Show()
 
 void Message::ShowModal()
 {
+    // exec() on a dialog that is already on screen (a note shown with Show) leaves it modeless:
+    // the window system learns of the modality only when the window is shown. Shown anew, it
+    // blocks the other windows in every case.
+    if (isVisible())
+        hide();
     // exec() deletes the dialog (it is deleted on close) before it returns; nothing of this
     // object may be touched afterwards.
     exec();
 }
 
-void Message::done(int result)
-{
-    m_closed = true;
-    QDialog::done(result);
-}
-
-void Message::closeEvent(QCloseEvent *event)
-{
-    QDialog::closeEvent(event);
-    if (event->isAccepted())
-        m_closed = true;
-}
-
 Message *theMessage()
 {
     static QPointer<Message> dialog;
-    // A closed dialog may still exist for a moment, waiting to be deleted; it no longer counts.
-    if (!dialog || dialog->isClosed()) {
-        dialog = new Message;
-        dialog->Event_Open();
-    }
-    return dialog;
+    // The dialog belongs to the main window, so that it stays in front of it.
+    return openInstance(dialog, openWindow1(), [](Message *made) { made->Event_Open(); });
 }

@@ -6,8 +6,8 @@
 #include "ui/dialogs/DarkMode.h"
 #include "ui/dialogs/LineBreakLabel.h"
 #include "ui/dialogs/PictureCanvas.h"
+#include "ui/main/Window1.h"
 
-#include <QCloseEvent>
 #include <QDate>
 #include <QDesktopServices>
 #include <QMouseEvent>
@@ -33,9 +33,8 @@ QRect insideTextArea(const QWidget *area, int left, int top, int width, int heig
 
 } // namespace
 
-Splash::Splash(QWidget *parent) : QDialog(parent)
+Splash::Splash(QWidget *parent) : SingleInstance(parent)
 {
-    setAttribute(Qt::WA_DeleteOnClose);
     Layout();
     CreateControls0();
 }
@@ -217,27 +216,12 @@ void Splash::Show()
     activateWindow();
 }
 
-void Splash::done(int result)
-{
-    m_closed = true;
-    QDialog::done(result);
-}
-
-void Splash::closeEvent(QCloseEvent *event)
-{
-    QDialog::closeEvent(event);
-    if (event->isAccepted())
-        m_closed = true;
-}
-
 Splash *theSplash()
 {
     static QPointer<Splash> window;
-    // A closed window may still exist for a moment, waiting to be deleted; it no longer counts.
-    if (!window || window->isClosed()) {
-        window = new Splash;
-        window->EditField1_Open(window->EditField1());
-        window->Event_Open();
-    }
-    return window;
+    // The window belongs to the main window, so that it stays in front of it.
+    return openInstance(window, openWindow1(), [](Splash *made) {
+        made->EditField1_Open(made->EditField1());
+        made->Event_Open();
+    });
 }

@@ -109,10 +109,8 @@ void setUp(Toolbar1 *toolbar, const ControlDesign &)
 
 } // namespace
 
-Window1::Window1(QWidget *parent) : QMainWindow(parent)
+Window1::Window1(QWidget *parent) : SingleInstance(parent)
 {
-    setAttribute(Qt::WA_DeleteOnClose);
-
     // The one menu bar of the program; the destructor hands it back.
     setMenuBar(theMenuBar1());
     setWindowTitle(QStringLiteral("Vornalix"));
@@ -308,7 +306,7 @@ QAction *Window1::EditUndo() const
 }
 
 namespace {
-QPointer<Window1> &openWindow1()
+QPointer<Window1> &currentWindow1()
 {
     static QPointer<Window1> window;
     return window;
@@ -317,14 +315,17 @@ QPointer<Window1> &openWindow1()
 
 Window1 *theWindow1()
 {
-    QPointer<Window1> &window = openWindow1();
-    if (!window) {
-        window = new Window1;
-        window->Event_Open();
+    return openInstance(currentWindow1(), nullptr, [](Window1 *made) {
+        made->Event_Open();
         // The main window shows as soon as it has been made.
-        window->show();
-    }
-    return window;
+        made->show();
+    });
+}
+
+Window1 *openWindow1()
+{
+    const QPointer<Window1> &window = currentWindow1();
+    return window && !window->isClosed() ? window.data() : nullptr;
 }
 
 void OpenDefaultWindow()
