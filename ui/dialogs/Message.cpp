@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "app/Pictures.h"
+#include "ui/dialogs/Contrast.h"
 #include "ui/dialogs/DarkMode.h"
 #include "ui/dialogs/LineBreakLabel.h"
 #include "ui/dialogs/PictureCanvas.h"
@@ -41,8 +42,10 @@ void Message::CreateControls0()
     m_StaticText1->setWordWrap(true);
     m_StaticText1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // Black text, except on a dark desktop, where the dialog's background is dark too and the
-    // palette's own text colour stays readable.
-    if (!DarkMode::isDark()) {
+    // theme's own text colour (made readable, should the theme's be too faint) is used.
+    if (DarkMode::isDark()) {
+        Contrast::makeReadable(m_StaticText1, QPalette::WindowText, QPalette::Window);
+    } else {
         QPalette palette = m_StaticText1->palette();
         palette.setColor(QPalette::WindowText, Qt::black);
         m_StaticText1->setPalette(palette);
