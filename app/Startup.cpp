@@ -3,6 +3,7 @@
 #include "app/AfterFirstPaint.h"
 #include "app/AnyFileType.h"
 #include "app/App.h"
+#include "app/Pictures.h"
 #include "ui/main/MenuBar1.h"
 #include "ui/main/Window1.h"
 
@@ -27,6 +28,9 @@ App *CreateAppObject(int &argc, char **argv)
     app->setVersionData(version);
     App::setApplicationName(QStringLiteral("Vornalix"));
     App::setApplicationDisplayName(QStringLiteral("Vornalix"));
+    // Every window shows the program's icon in its title bar, the task bar and the window
+    // switcher, not the toolkit's generic one.
+    App::setWindowIcon(icon23_128());
 
     // The one menu bar; the main window shows it.
     theMenuBar1();

@@ -89,7 +89,7 @@
     </message>
     <message id="Window1.ltReplaceWith">
         <source>with</source>
-        <translation>durch</translation>
+        <translation>mit</translation>
     </message>
     <message id="Window1.ltReplaceAll">
         <source>Replace all</source>

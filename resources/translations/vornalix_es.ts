@@ -117,7 +117,7 @@
     </message>
     <message id="Window1.ltSeqStart">
         <source>Start at</source>
-        <translation>Empezar en</translation>
+        <translation>Inicio</translation>
     </message>
     <message id="Window1.ltSeqIncr">
         <source>Increment with</source>

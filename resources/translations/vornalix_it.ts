@@ -125,7 +125,7 @@
     </message>
     <message id="Window1.ltSeqMask">
         <source>Mask</source>
-        <translation>Maschera</translation>
+        <translation>Schema</translation>
     </message>
     <message id="Window1.ltSeqPos">
         <source>At position</source>

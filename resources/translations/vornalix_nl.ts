@@ -101,11 +101,11 @@
     </message>
     <message id="Window1.ltPrependWith">
         <source>Prepend with</source>
-        <translation>Vooraan toevoegen</translation>
+        <translation>Voorvoegsel</translation>
     </message>
     <message id="Window1.ltAppendWith">
         <source>Append with</source>
-        <translation>Achteraan toevoegen</translation>
+        <translation>Achtervoegsel</translation>
     </message>
     <message id="Window1.ltIgnoreExt">
         <source>Ignore extension</source>
@@ -117,7 +117,7 @@
     </message>
     <message id="Window1.ltSeqStart">
         <source>Start at</source>
-        <translation>Beginnen bij</translation>
+        <translation>Begin bij</translation>
     </message>
     <message id="Window1.ltSeqIncr">
         <source>Increment with</source>

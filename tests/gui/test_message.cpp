@@ -3,10 +3,16 @@
 #include "support/TestSupport.h"
 #include "ui/dialogs/Message.h"
 #include "ui/dialogs/PictureCanvas.h"
+#include "ui/dialogs/Splash.h"
+#include "ui/main/Toolbar1.h"
+#include "ui/main/Window1.h"
 
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QWindow>
 
 namespace {
 
@@ -176,6 +182,58 @@ private Q_SLOTS:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(closed.isNull());
         QCOMPARE(theMessage(), next);
+    }
+
+    // The dialogs belong to the main window, so that a click on it does not bury them behind it;
+    // the window system learns so from the transient parent of their windows.
+    void dialogsBelongToTheMainWindow()
+    {
+        Window1 *window = theWindow1();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        Message *dialog = theMessage();
+        dialog->Show();
+        Splash *about = theSplash();
+        about->Show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        QVERIFY(QTest::qWaitForWindowExposed(about));
+        QCOMPARE(dialog->windowHandle()->transientParent(), window->windowHandle());
+        QCOMPARE(about->windowHandle()->transientParent(), window->windowHandle());
+        about->close();
+
+        // A dialog is still a window of its own, with its own frame.
+        QVERIFY(dialog->isWindow());
+        QCOMPARE(dialog->windowType(), Qt::Dialog);
+    }
+
+    // ShowModal on a dialog that is already on screen (shown without waiting) still makes it
+    // the modal window: a click on the main window does not reach it.
+    void showModalOverAShownDialog()
+    {
+        Window1 *window = theWindow1();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QWidget *startOver =
+            window->Toolbar11()->widgetForAction(window->Toolbar11()->tbStartOver());
+        const QPoint onStartOver = startOver->mapTo(window, startOver->rect().center());
+        QSignalSpy pressed(window->Toolbar11(), &QToolBar::actionTriggered);
+
+        QPointer<Message> dialog = theMessage();
+        dialog->Show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, onStartOver);
+        QCOMPARE(pressed.size(), 1); // modeless: the main window takes the click
+
+        bool modal = false;
+        QTimer::singleShot(0, this, [&] {
+            modal = QApplication::activeModalWidget() == dialog &&
+                    QGuiApplication::modalWindow() == dialog->windowHandle();
+            QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, onStartOver);
+            dialog->PushButton1()->click();
+        });
+        theApp()->msgOK = 0;
+        dialog->ShowModal();
+        QVERIFY(modal);
+        QCOMPARE(pressed.size(), 1);
+        QCOMPARE(theApp()->msgOK, 1);
     }
 };
 

@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "support/DarkPalette.h"
 #include "support/TestSupport.h"
 #include "ui/dialogs/AboutText.h"
 #include "ui/dialogs/DarkMode.h"
@@ -136,11 +137,13 @@ class SplashTest : public QObject {
 
 private:
     UrlCatcher m_urls;
+    QPalette m_lightPalette;
 
 private Q_SLOTS:
     void initTestCase()
     {
         QDesktopServices::setUrlHandler(QStringLiteral("https"), &m_urls, "openUrl");
+        m_lightPalette = QApplication::palette();
     }
     void cleanupTestCase() { QDesktopServices::unsetUrlHandler(QStringLiteral("https")); }
 
@@ -156,6 +159,7 @@ private Q_SLOTS:
     {
         closeOpenWindow();
         DarkMode::setOverride(std::nullopt);
+        QApplication::setPalette(m_lightPalette);
         theApp()->hasDonated = 0;
     }
 
@@ -320,6 +324,8 @@ private Q_SLOTS:
         QFETCH(QColor, linkColour);
         theApp()->hasDonated = hasDonated;
         DarkMode::setOverride(dark);
+        if (dark)
+            QApplication::setPalette(darkPalette());
 
         Splash *window = theSplash();
         window->Show();

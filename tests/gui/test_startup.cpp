@@ -1,10 +1,14 @@
 #include "app/AnyFileType.h"
 #include "app/App.h"
+#include "app/Pictures.h"
 #include "app/Startup.h"
 #include "rename/FileEntry.h"
 #include "support/TestSupport.h"
+#include "ui/dialogs/Message.h"
+#include "ui/dialogs/Splash.h"
 #include "ui/main/Window1.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QFileOpenEvent>
 #include <QTemporaryDir>
@@ -46,6 +50,24 @@ private Q_SLOTS:
         Window1 *first = theWindow1();
         OpenDefaultWindow();
         QCOMPARE(theWindow1(), first);
+    }
+
+    // The title bars, the task bar and the window switcher show our icon, at every scale.
+    void applicationIcon()
+    {
+        const QIcon ours = icon23_128();
+        QVERIFY(!ours.isNull());
+        const QIcon shown = QApplication::windowIcon();
+        QCOMPARE(shown.availableSizes(), ours.availableSizes());
+        QCOMPARE(shown.availableSizes().size(), 3);
+        for (const QSize &size : ours.availableSizes())
+            QCOMPARE(shown.pixmap(size).toImage(), ours.pixmap(size).toImage());
+        // Each window takes it: the main window, the About window, the message dialog.
+        const QWidget *windows[] = {theWindow1(), theSplash(), theMessage()};
+        for (const QWidget *window : windows)
+            QCOMPARE(window->windowIcon().cacheKey(), shown.cacheKey());
+        theSplash()->close();
+        theMessage()->close();
     }
 
     // The open event runs from the event loop once the main window has been painted; a file

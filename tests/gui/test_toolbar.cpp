@@ -65,11 +65,16 @@ private Q_SLOTS:
             QCOMPARE(action->text(), QLatin1String(captions[i]));
             QVERIFY(action->isEnabled());
             QCOMPARE(action->icon().isNull(), i == 2);
-            auto *button = qobject_cast<QToolButton *>(toolbar->widgetForAction(action));
-            QVERIFY(button);
-            QVERIFY(button->isVisible());
-            QVERIFY(button->isEnabled());
+            QWidget *shown = toolbar->widgetForAction(action);
+            QVERIFY(shown);
+            QVERIFY(shown->isVisible());
+            QVERIFY(shown->isEnabled());
+            // The third item is an empty space, not a button with a caption.
+            QCOMPARE(qobject_cast<QToolButton *>(shown) != nullptr, i != 2);
         }
+        QWidget *space = toolbar->widgetForAction(toolbar->ToolItem2());
+        QVERIFY(space->children().isEmpty());
+        QVERIFY(space->width() > 0);
         QVERIFY(toolbar->tbProcess()->icon().availableSizes().contains(QSize(32, 32)));
         QVERIFY(toolbar->tbStartOver()->icon().availableSizes().contains(QSize(32, 32)));
     }
@@ -90,12 +95,17 @@ private Q_SLOTS:
                      qPrintable(action->objectName()));
     }
 
+    // Each button reports its item; a click on the space reports nothing.
     void pressingReportsTheItem()
     {
         QSignalSpy spy(toolbar, &QToolBar::actionTriggered);
         for (QAction *action : toolbar->actions()) {
             spy.clear();
             QTest::mouseClick(toolbar->widgetForAction(action), Qt::LeftButton);
+            if (action == toolbar->ToolItem2()) {
+                QCOMPARE(spy.size(), 0);
+                continue;
+            }
             QCOMPARE(spy.size(), 1);
             QCOMPARE(spy.at(0).at(0).value<QAction *>(), action);
         }

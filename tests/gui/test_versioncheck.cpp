@@ -4,6 +4,7 @@
 #include "ui/dialogs/Message.h"
 #include "ui/dialogs/Splash.h"
 #include "ui/main/MenuBar1.h"
+#include "ui/main/Toolbar1.h"
 #include "ui/main/Window1.h"
 
 #include <QAction>
@@ -11,6 +12,10 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileOpenEvent>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QSslCertificate>
 #include <QSslConfiguration>
 #include <QSslKey>
@@ -279,6 +284,46 @@ private Q_SLOTS:
         theApp()->versionCheckUrl = server.url();
         QCOMPARE(runOpen(ModalAnswer::Answer(answer)).size(), 1);
         QCOMPARE(m_browser.opened, opens ? QList<QUrl>{theApp()->downloadPageUrl} : QList<QUrl>());
+    }
+
+    // A message dialog is already open when the reply arrives ("Nothing to process.", shown
+    // without waiting): the prompt reuses it and is still the modal window, so a click on
+    // Process cannot start a run that would close the prompt and lose its answer.
+    void promptOverAnOpenMessage()
+    {
+        VersionServer server;
+        server.body = "document.write('v2.8');";
+        theApp()->versionCheckUrl = server.url();
+        theApp()->showMessage(App::ltNothingToDo() + QStringLiteral("."));
+        const QPointer<Message> open = theMessage();
+        QVERIFY(open->isVisible());
+
+        Window1 *window = theWindow1();
+        QSignalSpy pressed(window->Toolbar11(), &QToolBar::actionTriggered);
+        bool modal = false;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, &poll, [&] {
+            if (!open || !open->PushButton2()->isVisible())
+                return; // not the prompt yet
+            poll.stop();
+            modal = QApplication::activeModalWidget() == open &&
+                    QGuiApplication::modalWindow() == open->windowHandle();
+            QWidget *process =
+                window->Toolbar11()->widgetForAction(window->Toolbar11()->tbProcess());
+            QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {},
+                              process->mapTo(window, process->rect().center()));
+            QVERIFY(open && open->isVisible());
+            open->PushButton1()->click();
+        });
+        poll.start(10);
+        theApp()->msgOK = 0;
+        theApp()->Event_Open();
+        poll.stop();
+        theApp()->setQuitOnLastWindowClosed(false);
+
+        QVERIFY(modal);
+        QCOMPARE(pressed.size(), 0);
+        QCOMPARE(m_browser.opened, QList<QUrl>{theApp()->downloadPageUrl});
     }
 
     // A failed request shows nothing and returns in time.

@@ -2,17 +2,17 @@
 
 #include "app/App.h"
 #include "app/Pictures.h"
+#include "ui/dialogs/Contrast.h"
 #include "ui/dialogs/DarkMode.h"
 #include "ui/dialogs/LineBreakLabel.h"
 #include "ui/dialogs/PictureCanvas.h"
+#include "ui/main/Window1.h"
 
-#include <QCloseEvent>
 #include <QPointer>
 #include <QPushButton>
 
-Message::Message(QWidget *parent) : QDialog(parent)
+Message::Message(QWidget *parent) : SingleInstance(parent)
 {
-    setAttribute(Qt::WA_DeleteOnClose);
     Layout();
     CreateControls0();
 }
@@ -42,8 +42,10 @@ void Message::CreateControls0()
     m_StaticText1->setWordWrap(true);
     m_StaticText1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // Black text, except on a dark desktop, where the dialog's background is dark too and the
-    // palette's own text colour stays readable.
-    if (!DarkMode::isDark()) {
+    // theme's own text colour (made readable, should the theme's be too faint) is used.
+    if (DarkMode::isDark()) {
+        Contrast::makeReadable(m_StaticText1, QPalette::WindowText, QPalette::Window);
+    } else {
         QPalette palette = m_StaticText1->palette();
         palette.setColor(QPalette::WindowText, Qt::black);
         m_StaticText1->setPalette(palette);
@@ -95,31 +97,19 @@ void Message::Show()
 
 void Message::ShowModal()
 {
+    // exec() on a dialog that is already on screen (a note shown with Show) leaves it modeless:
+    // the window system learns of the modality only when the window is shown. Shown anew, it
+    // blocks the other windows in every case.
+    if (isVisible())
+        hide();
     // exec() deletes the dialog (it is deleted on close) before it returns; nothing of this
     // object may be touched afterwards.
     exec();
 }
 
-void Message::done(int result)
-{
-    m_closed = true;
-    QDialog::done(result);
-}
-
-void Message::closeEvent(QCloseEvent *event)
-{
-    QDialog::closeEvent(event);
-    if (event->isAccepted())
-        m_closed = true;
-}
-
 Message *theMessage()
 {
     static QPointer<Message> dialog;
-    // A closed dialog may still exist for a moment, waiting to be deleted; it no longer counts.
-    if (!dialog || dialog->isClosed()) {
-        dialog = new Message;
-        dialog->Event_Open();
-    }
-    return dialog;
+    // The dialog belongs to the main window, so that it stays in front of it.
+    return openInstance(dialog, openWindow1(), [](Message *made) { made->Event_Open(); });
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "ui/dialogs/SingleInstance.h"
 
 class QLabel;
 class QPushButton;
@@ -8,7 +8,7 @@ class PictureCanvas;
 
 // The program's own small dialog: an icon, a text, OK and an optional second button. At most
 // one is open at a time, reached through theMessage(); it is destroyed when it closes.
-class Message : public QDialog {
+class Message : public SingleInstance<QDialog> {
     Q_OBJECT
 
 public:
@@ -28,14 +28,6 @@ public:
     void Show();
     void ShowModal();
 
-    // True once the dialog has been closed (it is then only waiting to be deleted).
-    bool isClosed() const { return m_closed; }
-
-    void done(int result) override;
-
-protected:
-    void closeEvent(QCloseEvent *event) override;
-
 private:
     void Layout();
     void CreateControls0();
@@ -44,7 +36,6 @@ private:
     QLabel *m_StaticText1 = nullptr;
     QPushButton *m_PushButton1 = nullptr;
     QPushButton *m_PushButton2 = nullptr;
-    bool m_closed = false;
 };
 
 // The open message dialog, or a fresh one when none is open.

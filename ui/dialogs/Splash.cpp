@@ -3,11 +3,12 @@
 #include "app/App.h"
 #include "app/Pictures.h"
 #include "ui/dialogs/AboutText.h"
+#include "ui/dialogs/Contrast.h"
 #include "ui/dialogs/DarkMode.h"
 #include "ui/dialogs/LineBreakLabel.h"
 #include "ui/dialogs/PictureCanvas.h"
+#include "ui/main/Window1.h"
 
-#include <QCloseEvent>
 #include <QDate>
 #include <QDesktopServices>
 #include <QMouseEvent>
@@ -33,9 +34,8 @@ QRect insideTextArea(const QWidget *area, int left, int top, int width, int heig
 
 } // namespace
 
-Splash::Splash(QWidget *parent) : QDialog(parent)
+Splash::Splash(QWidget *parent) : SingleInstance(parent)
 {
-    setAttribute(Qt::WA_DeleteOnClose);
     Layout();
     CreateControls0();
 }
@@ -49,7 +49,10 @@ void Splash::Layout()
     setFixedSize(394, 440);
     setSizeGripEnabled(false);
     setAutoFillBackground(true);
-    setTextColour(this, QPalette::Window, QColor(245, 245, 238));
+    // On a dark desktop the window keeps the theme's dark background, which the dark-mode
+    // colours of the link and the About text are made for.
+    if (!DarkMode::isDark())
+        setTextColour(this, QPalette::Window, QColor(245, 245, 238));
 }
 
 void Splash::CreateControls0()
@@ -60,7 +63,10 @@ void Splash::CreateControls0()
     m_StaticText1->setGeometry(214, 30, 160, 68);
     m_StaticText1->setWordWrap(true);
     m_StaticText1->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    setTextColour(m_StaticText1, QPalette::WindowText, Qt::black);
+    if (DarkMode::isDark())
+        Contrast::makeReadable(m_StaticText1, QPalette::WindowText, QPalette::Window);
+    else
+        setTextColour(m_StaticText1, QPalette::WindowText, Qt::black);
 
     m_StaticText2 = new QLabel(QStringLiteral("Vornalix Web Page"), this);
     m_StaticText2->setObjectName(QStringLiteral("StaticText2"));
@@ -87,7 +93,9 @@ void Splash::CreateControls0()
     QFont areaFont = m_EditField1->font();
     areaFont.setPixelSize(12);
     m_EditField1->setFont(areaFont);
-    {
+    if (DarkMode::isDark()) {
+        Contrast::makeReadable(m_EditField1, QPalette::Text, QPalette::Base);
+    } else {
         QPalette palette = m_EditField1->palette();
         palette.setColor(QPalette::Base, Qt::white);
         palette.setColor(QPalette::Text, Qt::black);
@@ -155,8 +163,11 @@ bool Splash::StaticText2_MouseDown(QLabel *label, int x, int y)
 void Splash::EditField1_Open(QPlainTextEdit *area)
 {
     area->setPlainText(AboutText::text());
-    if (theApp()->hasDonated == 0 || DarkMode::isDark())
-        setTextColour(area, QPalette::Text, QColor(170, 170, 170));
+    const QColor grey(170, 170, 170);
+    if (DarkMode::isDark())
+        Contrast::setReadable(area, QPalette::Text, QPalette::Base, grey);
+    else if (theApp()->hasDonated == 0)
+        setTextColour(area, QPalette::Text, grey);
 }
 
 bool Splash::PPbutton_MouseDown(PictureCanvas *canvas, int x, int y)
@@ -207,7 +218,8 @@ void Splash::Event_Open()
     m_StaticText1->setText(AboutText::versionBlock(theApp()->shortVersion(), year));
     m_PushButton1->setText(App::ltClose());
     if (DarkMode::isDark())
-        setTextColour(m_StaticText2, QPalette::WindowText, QColor(0, 178, 238));
+        Contrast::setReadable(m_StaticText2, QPalette::WindowText, QPalette::Window,
+                              QColor(0, 178, 238));
 }
 
 void Splash::Show()
@@ -217,27 +229,12 @@ void Splash::Show()
     activateWindow();
 }
 
-void Splash::done(int result)
-{
-    m_closed = true;
-    QDialog::done(result);
-}
-
-void Splash::closeEvent(QCloseEvent *event)
-{
-    QDialog::closeEvent(event);
-    if (event->isAccepted())
-        m_closed = true;
-}
-
 Splash *theSplash()
 {
     static QPointer<Splash> window;
-    // A closed window may still exist for a moment, waiting to be deleted; it no longer counts.
-    if (!window || window->isClosed()) {
-        window = new Splash;
-        window->EditField1_Open(window->EditField1());
-        window->Event_Open();
-    }
-    return window;
+    // The window belongs to the main window, so that it stays in front of it.
+    return openInstance(window, openWindow1(), [](Splash *made) {
+        made->EditField1_Open(made->EditField1());
+        made->Event_Open();
+    });
 }

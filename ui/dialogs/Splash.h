@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "ui/dialogs/SingleInstance.h"
 
 class QLabel;
 class QPlainTextEdit;
@@ -9,7 +9,7 @@ class PictureCanvas;
 
 // The About window: icon, version and copyright, the product-page link, the About text, two
 // donation buttons and Close. At most one is open at a time, reached through theSplash().
-class Splash : public QDialog {
+class Splash : public SingleInstance<QDialog> {
     Q_OBJECT
 
 public:
@@ -35,14 +35,8 @@ public:
     // Shows the window and brings it to the front; returns at once.
     void Show();
 
-    // True once the window has been closed (it is then only waiting to be deleted).
-    bool isClosed() const { return m_closed; }
-
-    void done(int result) override;
-
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
 
 private:
     void Layout();
@@ -55,7 +49,6 @@ private:
     PictureCanvas *m_PPbutton1 = nullptr;
     QPushButton *m_PushButton1 = nullptr;
     PictureCanvas *m_Canvas2 = nullptr;
-    bool m_closed = false;
 };
 
 // The open About window, or a fresh one when none is open.

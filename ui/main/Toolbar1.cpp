@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QEvent>
+#include <QWidgetAction>
 
 Toolbar1::Toolbar1(QWidget *parent) : QToolBar(parent)
 {
@@ -15,8 +16,23 @@ Toolbar1::Toolbar1(QWidget *parent) : QToolBar(parent)
 
     m_tbProcess = addItem("tbProcess", QStringLiteral("Process"), build1());
     m_tbStartOver = addItem("tbStartOver", QStringLiteral("Start over"), reload());
-    // A plain button without icon; the window's handler gives it no command.
-    m_ToolItem2 = addItem("ToolItem2", QStringLiteral("Untitled"), QIcon());
+    m_ToolItem2 = addSpace("ToolItem2", QStringLiteral("Untitled"));
+}
+
+QAction *Toolbar1::addSpace(const char *name, const QString &caption)
+{
+    // A caption without a command would look like an unfinished button: the item keeps its name
+    // and caption, but shows as an empty space that takes no clicks and starts nothing.
+    auto *space = new QWidgetAction(this);
+    space->setObjectName(QLatin1String(name));
+    space->setText(caption);
+    space->setEnabled(true);
+    auto *gap = new QWidget;
+    gap->setFixedWidth(iconSize().width());
+    gap->setFocusPolicy(Qt::NoFocus);
+    space->setDefaultWidget(gap);
+    addAction(space);
+    return space;
 }
 
 QAction *Toolbar1::addItem(const char *name, const QString &caption, const QIcon &icon)

@@ -4,9 +4,10 @@
 
 class QAction;
 
-// The main window's toolbar: Process, Start over and an item captioned "Untitled" that starts
-// nothing. Pressing an item reports it through QToolBar::actionTriggered; the window tells the
-// items apart by their object names. The buttons show no tooltips.
+// The main window's toolbar: Process, Start over and an item captioned "Untitled", shown as an
+// empty space, that starts nothing. Pressing a button reports its item through
+// QToolBar::actionTriggered; the window tells the items apart by their object names. The buttons
+// show no tooltips.
 class Toolbar1 : public QToolBar {
     Q_OBJECT
 
@@ -22,6 +23,7 @@ protected:
 
 private:
     QAction *addItem(const char *name, const QString &caption, const QIcon &icon);
+    QAction *addSpace(const char *name, const QString &caption);
 
     QAction *m_tbProcess = nullptr;
     QAction *m_tbStartOver = nullptr;

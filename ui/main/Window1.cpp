@@ -1,5 +1,7 @@
 #include "ui/main/Window1.h"
 
+#include "ui/dialogs/Contrast.h"
+#include "ui/dialogs/DarkMode.h"
 #include "ui/main/AnchorLayout.h"
 #include "ui/main/FileListBox.h"
 #include "ui/main/MenuBar1.h"
@@ -55,6 +57,21 @@ void setTextColour(QWidget *widget, QPalette::ColorRole role, const QColor &colo
     widget->setPalette(palette);
 }
 
+// The designed text colours are made for the light window they were designed on. On a dark
+// desktop the designed black gives way to the theme's own text colour, and every other colour
+// (the status line's dark red) to a readable shade of it; nothing behind the labels is filled,
+// so the window's colour is what they stand on.
+void setLabelColour(QWidget *label, QRgb designed)
+{
+    if (!DarkMode::isDark())
+        setTextColour(label, QPalette::WindowText, QColor::fromRgb(designed));
+    else if (designed == Black)
+        Contrast::makeReadable(label, QPalette::WindowText, QPalette::Window);
+    else
+        Contrast::setReadable(label, QPalette::WindowText, QPalette::Window,
+                              QColor::fromRgb(designed));
+}
+
 // The settings of each kind of control.
 void setUp(QLabel *label, const ControlDesign &design)
 {
@@ -64,7 +81,7 @@ void setUp(QLabel *label, const ControlDesign &design)
     label->setFocusPolicy(Qt::NoFocus);
     label->setAlignment(design.alignment | Qt::AlignVCenter);
     label->setText(QString::fromUtf8(design.text));
-    setTextColour(label, QPalette::WindowText, QColor::fromRgb(design.textColour));
+    setLabelColour(label, design.textColour);
     if (design.italic) {
         QFont font = label->font();
         font.setItalic(true);
@@ -76,10 +93,18 @@ void setUp(QLineEdit *field, const ControlDesign &design)
 {
     field->setFrame(true);
     field->setMaxLength(std::numeric_limits<int>::max());
-    QPalette palette = field->palette();
-    palette.setColor(QPalette::Base, Qt::white);
-    palette.setColor(QPalette::Text, Qt::black);
-    field->setPalette(palette);
+    if (!DarkMode::isDark()) {
+        QPalette palette = field->palette();
+        palette.setColor(QPalette::Base, Qt::white);
+        palette.setColor(QPalette::Text, Qt::black);
+        field->setPalette(palette);
+    }
+    // A white field in a dark window would glare: there the fields keep the theme's colours.
+    // The hint's colour is made readable in both: a theme's light grey hint on the designed
+    // white field could not be seen at all.
+    if (DarkMode::isDark())
+        Contrast::makeReadable(field, QPalette::Text, QPalette::Base);
+    Contrast::makeReadable(field, QPalette::PlaceholderText, QPalette::Base);
     field->setText(QString::fromUtf8(design.text));
     if (design.hint)
         field->setPlaceholderText(QString::fromUtf8(design.hint));
@@ -88,6 +113,8 @@ void setUp(QLineEdit *field, const ControlDesign &design)
 void setUp(QCheckBox *box, const ControlDesign &design)
 {
     box->setText(QString::fromUtf8(design.text));
+    if (DarkMode::isDark())
+        Contrast::makeReadable(box, QPalette::WindowText, QPalette::Window);
     box->setChecked(false);
 }
 
@@ -109,10 +136,8 @@ void setUp(Toolbar1 *toolbar, const ControlDesign &)
 
 } // namespace
 
-Window1::Window1(QWidget *parent) : QMainWindow(parent)
+Window1::Window1(QWidget *parent) : SingleInstance(parent)
 {
-    setAttribute(Qt::WA_DeleteOnClose);
-
     // The one menu bar of the program; the destructor hands it back.
     setMenuBar(theMenuBar1());
     setWindowTitle(QStringLiteral("Vornalix"));
@@ -308,7 +333,7 @@ QAction *Window1::EditUndo() const
 }
 
 namespace {
-QPointer<Window1> &openWindow1()
+QPointer<Window1> &currentWindow1()
 {
     static QPointer<Window1> window;
     return window;
@@ -317,14 +342,17 @@ QPointer<Window1> &openWindow1()
 
 Window1 *theWindow1()
 {
-    QPointer<Window1> &window = openWindow1();
-    if (!window) {
-        window = new Window1;
-        window->Event_Open();
+    return openInstance(currentWindow1(), nullptr, [](Window1 *made) {
+        made->Event_Open();
         // The main window shows as soon as it has been made.
-        window->show();
-    }
-    return window;
+        made->show();
+    });
+}
+
+Window1 *openWindow1()
+{
+    const QPointer<Window1> &window = currentWindow1();
+    return window && !window->isClosed() ? window.data() : nullptr;
 }
 
 void OpenDefaultWindow()

@@ -5,6 +5,8 @@
 #include <QMainWindow>
 #include <QUrl>
 
+#include "ui/dialogs/SingleInstance.h"
+
 class QAction;
 class QCheckBox;
 class QGroupBox;
@@ -18,7 +20,7 @@ class Toolbar1;
 
 // The main window: the two file lists side by side, the status line, the frame of rule fields
 // and the toolbar. It owns no file data: it shows and edits the lists that App holds.
-class Window1 : public QMainWindow {
+class Window1 : public SingleInstance<QMainWindow> {
     Q_OBJECT
 
 public:
@@ -208,11 +210,12 @@ private:
     FileListBox *m_FileListNew = nullptr;
     QLabel *m_Label7 = nullptr;
     QLabel *m_LabelNew = nullptr;
-    bool m_syncingScroll = false;
     QString m_acceptedDropType; // the file type whose drops the window accepts, once open
 };
 
 // The open main window, or a new one (built, then opened) when none is open.
 Window1 *theWindow1();
+// The open main window, or nullptr when none is open.
+Window1 *openWindow1();
 // Creates the main window as the default window when none is open.
 void OpenDefaultWindow();

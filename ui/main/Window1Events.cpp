@@ -78,11 +78,10 @@ void Window1::Event_Open()
 
     // Drops of the file type "special/any": any file or folder, anywhere on the window. The
     // lists' viewports leave drops to the window; the rule fields would take a file drop as
-    // text, so the event filter hands file drops on them to the window as well.
+    // text, so the event filter (installed on every rule field in connectControls) hands file
+    // drops on them to the window as well.
     m_acceptedDropType = AnyFileTypeName();
     setAcceptDrops(true);
-    for (QLineEdit *field : findChildren<QLineEdit *>())
-        field->installEventFilter(this);
 
     theApp()->initFields(QStringLiteral("A"));
 }
@@ -158,7 +157,7 @@ void Window1::Event_Close()
 
 void Window1::closeEvent(QCloseEvent *event)
 {
-    QMainWindow::closeEvent(event);
+    SingleInstance::closeEvent(event);
     if (!event->isAccepted())
         return;
     // A preview or a rename run that lets events run still works with this window: it is

@@ -72,7 +72,8 @@ void Window1::connectControls()
 {
     connect(m_Toolbar11, &QToolBar::actionTriggered, this, &Window1::Toolbar11_Action);
 
-    // Key releases of the rule fields reach their handlers through the event filter.
+    // Key releases of the rule fields reach their handlers through the event filter, which also
+    // hands file drops on the fields to the window.
     m_keyUpHandlers = {
         {m_TFPrepend, &Window1::TFPrepend_KeyUp},
         {m_TFAppend, &Window1::TFAppend_KeyUp},
