@@ -363,6 +363,11 @@ private Q_SLOTS:
             << QStringLiteral("b") + shortName << "b|(a+)+$" << true;
         QTest::newRow("own higher limit")
             << shortName << "(*LIMIT_MATCH=100000000)(a+)+$|!" << true;
+        // About four million steps: past our limit, well within the pattern's own ones, which
+        // can only lower ours.
+        const QString mediumName = QString(22, u'a') + u'!';
+        QTest::newRow("own higher limits, medium name")
+            << mediumName << "(*LIMIT_MATCH=100000000)(*LIMIT_DEPTH=100000)(a+)+$|!" << true;
     }
 
     void runawayPatternLeavesNameUnchanged()
@@ -375,6 +380,19 @@ private Q_SLOTS:
         values.with = QStringLiteral("x");
         values.all = all;
         values.regex = true;
+        QCOMPARE(NameRules::replace(name, values), name);
+    }
+
+    // A pattern may lower the limit: a match that needs more work than it allows fails.
+    void ownLowerLimitHolds()
+    {
+        PlainRuleValues values = off();
+        values.with = QStringLiteral("x");
+        values.regex = true;
+        const QString name = QString(12, u'a') + u'!';
+        values.find = QStringLiteral("(a+)+$|!");
+        QCOMPARE(NameRules::replace(name, values), QString(12, u'a') + u'x');
+        values.find = QStringLiteral("(*LIMIT_MATCH=100)(a+)+$|!");
         QCOMPARE(NameRules::replace(name, values), name);
     }
 
