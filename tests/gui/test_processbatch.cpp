@@ -3,12 +3,14 @@
 #include "core/RenameStepFixture.h"
 #include "gui/UserDriver.h"
 #include "rename/ListGuard.h"
+#include "rename/RenameJournal.h"
 #include "support/TestSupport.h"
 #include "support/WindowTestHelpers.h"
 #include "ui/dialogs/Message.h"
 #include "ui/main/FileListBox.h"
 #include "ui/main/Window1.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMap>
@@ -17,6 +19,8 @@
 #include <QTimer>
 
 #include <memory>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -220,6 +224,39 @@ private Q_SLOTS:
         QVERIFY(messageOpen());
         QCOMPARE(rows(left), report); // nothing handled, nothing redisplayed
         checkIdleAfterRun();
+    }
+
+    // A rename that a killed run left on its temporary name (its record in the configuration
+    // folder) is finished before the next run.
+    void runFinishesARenameLeftByAKill()
+    {
+        const QString journal = RenameJournal::folder();
+        QVERIFY2(journal.startsWith(TestSupport::configFolder() + u'/'), qPrintable(journal));
+        QVERIFY(QDir().mkpath(journal));
+        RenameStepFixture::write(dir->filePath("X (renaming 0000abcd)"), "x");
+        struct stat folder;
+        struct stat item;
+        QCOMPARE(::stat(QFile::encodeName(dir->path()).constData(), &folder), 0);
+        QCOMPARE(
+            ::stat(QFile::encodeName(dir->filePath("X (renaming 0000abcd)")).constData(), &item),
+            0);
+        RenameJournal::Step step;
+        step.folder = QFile::encodeName(dir->path()) + '/';
+        step.folderDevice = folder.st_dev;
+        step.folderInode = folder.st_ino;
+        step.device = item.st_dev;
+        step.inode = item.st_ino;
+        step.temporary = "X (renaming 0000abcd)";
+        step.from = "x";
+        step.to = "X";
+        RenameStepFixture::write(journal + "/step-left", RenameJournal::encode(step));
+
+        listFiles({{"c.txt", "d.txt"}});
+        theApp()->processBatch();
+        QCOMPARE(theApp()->theFileNames, QStringList{"--> renamed : 'c.txt' to 'd.txt'"});
+        QCOMPARE(contents(dir->path()),
+                 (QMap<QString, QByteArray>{{"X", "x"}, {"d.txt", contentsOf("c.txt")}}));
+        QVERIFY(QDir(journal).isEmpty());
     }
 
     // A current name that begins with "-->" reads as already handled.
