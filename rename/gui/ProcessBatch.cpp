@@ -63,8 +63,8 @@ void App::processBatch()
 
         while (theFilesNew.size() <= j)
             theFilesNew.append(QString());
-        const RenameStep::Result result =
-            RenameStep::apply(theFiles.at(j), theFilesNew.at(j), texts, folder);
+        const RenameStep::Result result = RenameStep::apply(
+            theFiles.at(j), theFilesNew.at(j), texts, folder, listedItems.find(theFiles.at(j)));
         if (result.outcome == RenameStep::Outcome::Renamed) {
             theFilesNew[j] = result.nameAfter;
             ++count;
