@@ -1,5 +1,7 @@
 #pragma once
 
+#include "rename/ListedItems.h"
+
 #include <QApplication>
 #include <QStringList>
 #include <QUrl>
@@ -37,6 +39,7 @@ public:
     QStringList theFileNames;  // the report of the rename run
     bool cleanList = false;    // set when a rename run has ended, until the next list reset
     QStringList theFilesNew;   // the name preview, index-parallel to theFiles
+    ListedItems listedItems;   // what each entry's path addressed when it was listed
 
     // --- Application events -------------------------------------------------------------
     void Event_Open();

@@ -29,6 +29,7 @@ void App::initFields(const QString &mode)
     theFiles = QStringList();
     theFileNames = QStringList();
     theFilesNew = QStringList();
+    listedItems.clear();
 
     Window1 *window = theWindow1();
     ReportDisplay::forget();

@@ -4,10 +4,13 @@
 #include "app/AnyFileType.h"
 #include "app/App.h"
 #include "app/Pictures.h"
+#include "rename/RenameJournal.h"
 #include "ui/main/MenuBar1.h"
 #include "ui/main/Window1.h"
 
 #include <QAction>
+#include <QDir>
+#include <QStandardPaths>
 
 #include <memory>
 
@@ -52,6 +55,12 @@ App *InitializeApplication(int &argc, char **argv)
     RegisterFileTypes();
     App *app = CreateAppObject(argc, argv);
     RegisterAboutHandler();
+    // Renames through a temporary name are recorded beside the preferences; one that a killed
+    // run left half done is finished (or undone) now.
+    const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    RenameJournal::setFolder(
+        config.isEmpty() ? QString() : QDir(config).filePath(QStringLiteral("vnx-rename-steps")));
+    RenameJournal::recover();
     return app;
 }
 

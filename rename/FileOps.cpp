@@ -2,6 +2,7 @@
 
 #include "rename/NativeText.h"
 #include "rename/OpenFolder.h"
+#include "rename/RenameFaults.h"
 
 #include <QByteArray>
 #include <QtGlobal>
@@ -45,6 +46,43 @@ bool statPath(const QByteArray &path, bool follow, struct stat *info)
     ::close(folder);
     errno = error;
     return result == 0;
+}
+
+// Link errors that mean the file system (or the item: a folder) has no hard links.
+bool linksUnsupported(int error)
+{
+    return error == EPERM || error == EOPNOTSUPP || error == ENOSYS || error == EMLINK ||
+           error == EXDEV;
+}
+
+// Without RENAME_NOREPLACE: a hard link takes the new name only when it is free, at once, and
+// the old name is then removed (a symbolic link is linked itself, never its target). Where the
+// item cannot be linked (a folder, a file system without hard links), the new name is tested
+// just before a plain rename.
+int renameWithoutFlag(int folder, const QByteArray &from, const QByteArray &to)
+{
+    if (!RenameFaults::switches().hardLinksUnsupported) {
+        RenameFaults::reach(RenameFaults::Point::BeforeFallbackChange);
+        if (::linkat(folder, from.constData(), folder, to.constData(), 0) == 0) {
+            if (::unlinkat(folder, from.constData(), 0) == 0)
+                return 0;
+            const int error = errno;
+            ::unlinkat(folder, to.constData(), 0); // the item keeps its old name
+            return error;
+        }
+        const int error = errno;
+        if (!linksUnsupported(error))
+            return error;
+    }
+    struct stat target;
+    if (::fstatat(folder, to.constData(), &target, AT_SYMLINK_NOFOLLOW) == 0)
+        return EEXIST;
+    if (errno != ENOENT)
+        return errno;
+    RenameFaults::reach(RenameFaults::Point::BeforeFallbackChange);
+    if (::renameat(folder, from.constData(), folder, to.constData()) == 0)
+        return 0;
+    return errno;
 }
 
 } // namespace
@@ -127,6 +165,19 @@ QString plainName(const QString &name, QByteArray *bytes)
     if (bytes->size() > NAME_MAX)
         return systemError(ENAMETOOLONG);
     return QString();
+}
+
+int renameNoReplace(int folder, const QByteArray &from, const QByteArray &to)
+{
+    if (!RenameFaults::switches().noReplaceUnsupported) {
+        if (::renameat2(folder, from.constData(), folder, to.constData(), RENAME_NOREPLACE) == 0)
+            return 0;
+        const int error = errno;
+        if (error != EINVAL && error != ENOSYS)
+            return error;
+    }
+    // The file system (or the kernel) does not offer the flag.
+    return renameWithoutFlag(folder, from, to);
 }
 
 RenameResult renameInFolder(const QString &folder, const QString &name, const QString &newName)

@@ -22,6 +22,7 @@ struct RenameResult {
     bool ok = false;
     QString error;     // the system's reason when not ok (for example "Permission denied")
     QString nameAfter; // the item's name read back after the rename (when ok)
+    int code = 0;      // the system's error code behind the reason, when there is one
 };
 
 // Renames the item `name` in `folder` (with its trailing separator) to `newName`, in place.
@@ -33,13 +34,20 @@ struct RenameResult {
 //
 // More exactly: the old name must be one plain file name too (a name holding "/" would reach
 // into another folder), and the folder is opened once, so that both names are looked up in the
-// same folder. A symbolic link is renamed itself, never its target. When the new name is taken
-// by the very item being renamed (a file system that ignores letter case, or another hard link
-// of the same file), the item goes through a temporary name ".vnx-tmp-" + eight hex digits in
-// the same folder and is moved back when the second step fails. Where the file system does not
-// offer RENAME_NOREPLACE, the new name is tested just before a plain rename instead.
+// same folder. A symbolic link is renamed itself, never its target. A new name held by another
+// hard link of the item is taken like any other. Where the file system folds letter case, so
+// that both spellings are the item's one entry, the item goes through a temporary name (the new
+// name followed by " (renaming " and eight hex digits ")") in the same folder; the step is
+// recorded in the RenameJournal first and the item is moved back when the second step fails.
+// Where the file system does not offer RENAME_NOREPLACE, a hard link takes the new name and the
+// old one is removed; only items that cannot be linked (folders, file systems without hard
+// links) have the new name tested just before a plain rename.
 // Errors carry the system's own text ("File exists", "No such file or directory", ...).
 RenameResult renameInFolder(const QString &folder, const QString &name, const QString &newName);
+
+// Renames `from` to `to` in the folder open as `folder`, never replacing an item at `to`, as
+// renameInFolder does it. 0, or the system's error code.
+int renameNoReplace(int folder, const QByteArray &from, const QByteArray &to);
 
 // The reason a new name cannot be one plain file name, or "" when it can.
 QString plainNameProblem(const QString &newName);

@@ -1,10 +1,15 @@
 #include "rename/OpenFolder.h"
 
-#include <QFile>
+#include "rename/NativeText.h"
+#include "rename/RenameFaults.h"
+#include "rename/RenameJournal.h"
+
 #include <QRandomGenerator>
 
 #include <cerrno>
+#include <climits>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -21,29 +26,28 @@ bool sameItem(const struct stat &a, const struct stat &b)
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
-// Renames from to to within the folder, never replacing an item at to. 0 or the error code.
-int renameNoReplace(int folder, const QByteArray &from, const QByteArray &to)
-{
-    if (::renameat2(folder, from.constData(), folder, to.constData(), RENAME_NOREPLACE) == 0)
-        return 0;
-    const int error = errno;
-    if (error != EINVAL && error != ENOSYS)
-        return error;
-    // The file system (or the kernel) does not offer the flag: test, then rename at once.
-    struct stat target;
-    if (::fstatat(folder, to.constData(), &target, AT_SYMLINK_NOFOLLOW) == 0)
-        return EEXIST;
-    if (errno != ENOENT)
-        return errno;
-    if (::renameat(folder, from.constData(), folder, to.constData()) == 0)
-        return 0;
-    return errno;
-}
-
-QByteArray temporaryName()
+// The temporary name of an item on its way to `to`: the new name with a note, so that a user
+// who meets it knows the file, cut short where the whole would be too long for a name.
+QByteArray temporaryName(const QByteArray &to)
 {
     const quint32 random = QRandomGenerator::global()->generate();
-    return QByteArrayLiteral(".vnx-tmp-") + QByteArray::number(random, 16).rightJustified(8, '0');
+    const QByteArray note = QByteArrayLiteral(" (renaming ") +
+                            QByteArray::number(random, 16).rightJustified(8, '0') + ')';
+    QByteArray base = to.left(NAME_MAX - note.size());
+    // Never end in the middle of a UTF-8 sequence.
+    qsizetype cut = base.size();
+    while (cut > 0 && cut < to.size() && (uchar(to.at(cut)) & 0xC0) == 0x80)
+        --cut;
+    base.truncate(cut);
+    return base + note;
+}
+
+FileOps::RenameResult failed(int code)
+{
+    FileOps::RenameResult result;
+    result.error = systemError(code);
+    result.code = code;
+    return result;
 }
 
 FileOps::RenameResult failed(const QString &reason)
@@ -61,31 +65,32 @@ FileOps::RenameResult succeeded(const QString &nameAfter)
     return result;
 }
 
-// The new name is taken by the item itself (letter case ignored by the file system, or another
-// hard link of it): go through a temporary name, and back again when the second step fails.
-FileOps::RenameResult renameThroughTemporary(int folder, const QByteArray &from,
-                                             const QByteArray &to, const QString &newName)
+// Whether the old and the new name are one directory entry (a file system that folds letter
+// case finds the entry under both), rather than two hard links of one item. An item with one
+// link, or a folder, has one entry; otherwise the folder tells which names it holds exactly.
+// *spelled is set when the one entry already bears the new spelling.
+bool oneEntry(int folder, const QByteArray &from, const QByteArray &to, const struct stat &item,
+              bool *spelled)
 {
-    QByteArray temporary;
-    int error = EEXIST;
-    for (int attempt = 0; attempt < 16 && error == EEXIST; ++attempt) {
-        temporary = temporaryName();
-        error = renameNoReplace(folder, from, temporary);
+    *spelled = false;
+    if (RenameFaults::switches().namesFoldCase || S_ISDIR(item.st_mode) || item.st_nlink == 1)
+        return true;
+    const int fd = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR *dir = fd >= 0 ? ::fdopendir(fd) : nullptr;
+    if (!dir) {
+        if (fd >= 0)
+            ::close(fd);
+        return false; // cannot tell: treat the new name as taken
     }
-    if (error != 0)
-        return failed(systemError(error));
-
-    error = renameNoReplace(folder, temporary, to);
-    if (error == 0)
-        return succeeded(newName);
-    if (renameNoReplace(folder, temporary, from) != 0) {
-        FileOps::RenameResult result =
-            failed(systemError(error) + QStringLiteral(" (the file is left as ") +
-                   QFile::decodeName(temporary) + QLatin1Char(')'));
-        result.nameAfter = QFile::decodeName(temporary);
-        return result;
+    bool hasFrom = false;
+    bool hasTo = false;
+    while (const struct dirent *entry = ::readdir(dir)) {
+        hasFrom = hasFrom || from == entry->d_name;
+        hasTo = hasTo || to == entry->d_name;
     }
-    return failed(systemError(error));
+    ::closedir(dir);
+    *spelled = hasTo && !hasFrom;
+    return !hasTo || !hasFrom;
 }
 
 } // namespace
@@ -100,12 +105,20 @@ bool OpenFolder::hold(const QString &path)
     if (isHeld() && path == m_path)
         return true;
     release();
-    QByteArray bytes;
-    if (!path.startsWith(u'/') || !FileOps::nativeName(path, &bytes))
+    if (!path.startsWith(u'/') || !FileOps::nativeName(path, &m_bytes))
         return false;
-    m_fd = FileOps::openFolderPath(bytes);
-    if (m_fd < 0)
+    m_fd = FileOps::openFolderPath(m_bytes);
+    struct stat info;
+    if (m_fd >= 0 && ::fstat(m_fd, &info) != 0) {
+        const int error = errno;
+        release();
+        errno = error;
+    }
+    if (m_fd < 0) {
+        m_bytes.clear();
         return false;
+    }
+    m_identity = {quint64(info.st_dev), quint64(info.st_ino), quint32(info.st_mode & S_IFMT)};
     m_path = path;
     return true;
 }
@@ -116,6 +129,8 @@ void OpenFolder::release()
         ::close(m_fd);
     m_fd = -1;
     m_path.clear();
+    m_bytes.clear();
+    m_identity = FileIdentity();
 }
 
 bool OpenFolder::statName(const QString &name, int flags) const
@@ -131,6 +146,19 @@ bool OpenFolder::exists(const QString &name) const
     return statName(name, 0);
 }
 
+// One lstat for an item that is no symbolic link; a link is followed once more to its target.
+bool OpenFolder::exists(const QString &name, FileIdentity *own) const
+{
+    *own = FileIdentity();
+    QByteArray bytes;
+    struct stat info;
+    if (!isHeld() || name.isEmpty() || !FileOps::nativeName(name, &bytes) ||
+        ::fstatat(m_fd, bytes.constData(), &info, AT_SYMLINK_NOFOLLOW) != 0)
+        return false;
+    *own = {quint64(info.st_dev), quint64(info.st_ino), quint32(info.st_mode & S_IFMT)};
+    return !S_ISLNK(info.st_mode) || ::fstatat(m_fd, bytes.constData(), &info, 0) == 0;
+}
+
 bool OpenFolder::occupied(const QString &name) const
 {
     return statName(name, AT_SYMLINK_NOFOLLOW);
@@ -142,7 +170,7 @@ bool OpenFolder::occupied(const QString &name) const
 FileOps::RenameResult OpenFolder::rename(const QString &name, const QString &newName) const
 {
     if (!isHeld())
-        return failed(systemError(ENOENT));
+        return failed(ENOENT);
     QByteArray from;
     const QString nameProblem = FileOps::plainName(name, &from);
     if (!nameProblem.isEmpty())
@@ -155,19 +183,72 @@ FileOps::RenameResult OpenFolder::rename(const QString &name, const QString &new
     struct stat source;
     if (name == newName) {
         if (::fstatat(m_fd, from.constData(), &source, AT_SYMLINK_NOFOLLOW) != 0)
-            return failed(systemError(errno));
+            return failed(errno);
         return succeeded(name);
     }
 
-    const int error = renameNoReplace(m_fd, from, to);
+    const int error = FileOps::renameNoReplace(m_fd, from, to);
     if (error == EEXIST) {
+        // The new name is taken; by the item itself only where the file system sees both
+        // spellings as its one entry. Another hard link of the item is another entry: taken.
         struct stat target;
+        bool spelled = false;
         if (::fstatat(m_fd, from.constData(), &source, AT_SYMLINK_NOFOLLOW) == 0 &&
             ::fstatat(m_fd, to.constData(), &target, AT_SYMLINK_NOFOLLOW) == 0 &&
-            sameItem(source, target))
-            return renameThroughTemporary(m_fd, from, to, newName);
+            sameItem(source, target) && oneEntry(m_fd, from, to, source, &spelled))
+            return spelled ? succeeded(newName) : renameThroughTemporary(from, to, newName, source);
     }
     if (error != 0)
-        return failed(systemError(error));
+        return failed(error);
     return succeeded(newName);
+}
+
+// The item leaves its name for a temporary one and then takes the new name. The step is recorded
+// in the journal first, so that a kill between the two renames can be finished or undone later;
+// without a journal the rename is refused. When the second step fails, the item goes back.
+FileOps::RenameResult OpenFolder::renameThroughTemporary(const QByteArray &from,
+                                                         const QByteArray &to,
+                                                         const QString &newName,
+                                                         const struct stat &item) const
+{
+    RenameJournal journal;
+    RenameJournal::Step step;
+    step.folder = m_bytes.endsWith('/') ? m_bytes : m_bytes + '/';
+    step.folderDevice = m_identity.device;
+    step.folderInode = m_identity.inode;
+    step.device = quint64(item.st_dev);
+    step.inode = quint64(item.st_ino);
+    step.from = from;
+    step.to = to;
+    int error = EEXIST;
+    for (int attempt = 0; attempt < 16 && error == EEXIST; ++attempt) {
+        step.temporary = temporaryName(to);
+        error = journal.begin(step);
+        if (error != 0)
+            return failed(QStringLiteral("The rename cannot be recorded (") + systemError(error) +
+                          QLatin1Char(')'));
+        error = FileOps::renameNoReplace(m_fd, from, step.temporary);
+    }
+    if (error != 0) {
+        journal.finish();
+        return failed(error);
+    }
+    RenameFaults::reach(RenameFaults::Point::AfterFirstStep);
+
+    error = FileOps::renameNoReplace(m_fd, step.temporary, to);
+    if (error == 0) {
+        journal.finish();
+        return succeeded(newName);
+    }
+    if (FileOps::renameNoReplace(m_fd, step.temporary, from) != 0) {
+        // Neither name can be taken now: the record stays, and the next start tries again.
+        FileOps::RenameResult result = failed(error);
+        result.nameAfter = NativeText::decode(step.temporary);
+        result.error += QStringLiteral(" (the file is left as ") +
+                        NativeText::display(result.nameAfter) + QLatin1Char(')');
+        result.code = 0; // not a name that is taken: the file sits on neither
+        return result;
+    }
+    journal.finish();
+    return failed(error);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "rename/FileIdentity.h"
 #include "rename/FileOps.h"
 
 #include <QByteArray>
@@ -27,10 +28,15 @@ public:
     void release();
     bool isHeld() const { return m_fd >= 0; }
     const QString &path() const { return m_path; }
+    // The held folder's own identity (found when it was opened).
+    FileIdentity identity() const { return m_identity; }
 
     // Whether an item of this name exists in the folder, a symbolic link counting by its
     // target, as FileOps::exists(path() + name). The name is not empty and holds no "/".
     bool exists(const QString &name) const;
+    // The same, also giving the identity of the item of that name itself (a symbolic link's
+    // own, not its target's), or an empty one when nothing has the name.
+    bool exists(const QString &name, FileIdentity *own) const;
     // Whether anything at all has this name in the folder, a symbolic link even when its target
     // is gone, as FileOps::occupied(path() + name). The name is not empty and holds no "/".
     bool occupied(const QString &name) const;
@@ -40,7 +46,12 @@ public:
 
 private:
     bool statName(const QString &name, int flags) const;
+    FileOps::RenameResult renameThroughTemporary(const QByteArray &from, const QByteArray &to,
+                                                 const QString &newName,
+                                                 const struct stat &item) const;
 
     int m_fd = -1;
     QString m_path;
+    QByteArray m_bytes; // the path in the file system's encoding
+    FileIdentity m_identity;
 };

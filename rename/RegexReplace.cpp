@@ -4,36 +4,114 @@
 #include <QList>
 #include <QMutex>
 #include <QMutexLocker>
-#include <QRegularExpression>
 #include <QStringList>
 
 #include <algorithm>
+#include <memory>
+
+#define PCRE2_CODE_UNIT_WIDTH 16
+#include <pcre2.h>
 
 namespace {
 
-// Every match runs under these limits on the engine's work (start-of-pattern settings of PCRE2).
-// A file name is short, so a sound pattern stays far below them; one that backtracks without
-// end hits them within a few milliseconds and its match reports an error. A pattern may name
-// its own limits after these; the engine's built-in ceiling still holds then.
-const QString LimitPrefix = QStringLiteral("(*LIMIT_MATCH=1000000)(*LIMIT_DEPTH=10000)");
+// Every match runs under these limits on the engine's work, set on the match context: a
+// pattern's own (*LIMIT_MATCH=...) or (*LIMIT_DEPTH=...) can only lower them. A file name is
+// short, so a sound pattern stays far below them; one that backtracks without end hits them
+// within a few milliseconds and its match reports an error.
+constexpr uint32_t MatchLimit = 1000000;
+constexpr uint32_t DepthLimit = 10000;
+
+// A compiled pattern with what the replacement needs to know of its groups.
+struct Expression {
+    std::shared_ptr<pcre2_code> code; // null when the pattern is not valid
+    int groupCount = 0;
+    QStringList names; // the name of each group by number ("" for unnamed ones and for $0)
+};
+
+Expression compile(const QString &pattern)
+{
+    Expression expression;
+    int error = 0;
+    PCRE2_SIZE offset = 0;
+    pcre2_code *code =
+        pcre2_compile(reinterpret_cast<PCRE2_SPTR>(pattern.utf16()), PCRE2_SIZE(pattern.size()),
+                      PCRE2_UTF, &error, &offset, nullptr);
+    if (!code)
+        return expression;
+    pcre2_jit_compile(code, PCRE2_JIT_COMPLETE); // without it, the interpreter matches
+    expression.code.reset(code, pcre2_code_free);
+
+    uint32_t count = 0;
+    pcre2_pattern_info(code, PCRE2_INFO_CAPTURECOUNT, &count);
+    expression.groupCount = int(count);
+    expression.names = QStringList(expression.groupCount + 1, QString());
+    uint32_t nameCount = 0;
+    uint32_t entrySize = 0;
+    PCRE2_SPTR table = nullptr;
+    pcre2_pattern_info(code, PCRE2_INFO_NAMECOUNT, &nameCount);
+    pcre2_pattern_info(code, PCRE2_INFO_NAMEENTRYSIZE, &entrySize);
+    pcre2_pattern_info(code, PCRE2_INFO_NAMETABLE, &table);
+    for (uint32_t i = 0; i < nameCount && table; ++i) {
+        // Each entry: the group number, then the name ending with a zero.
+        const PCRE2_SPTR entry = table + size_t(i) * entrySize;
+        const int group = int(entry[0]);
+        if (group >= 1 && group <= expression.groupCount && expression.names.at(group).isEmpty())
+            expression.names[group] =
+                QString::fromUtf16(reinterpret_cast<const char16_t *>(entry + 1));
+    }
+    return expression;
+}
 
 // The preview applies one pattern to every listed name: compile it once. A handful of recent
 // patterns is plenty; the cache starts over when it is full.
-QRegularExpression compiled(const QString &pattern)
+Expression compiled(const QString &pattern)
 {
     static QMutex mutex;
-    static QHash<QString, QRegularExpression> cache;
+    static QHash<QString, Expression> cache;
     QMutexLocker lock(&mutex);
     const auto found = cache.constFind(pattern);
     if (found != cache.constEnd())
         return *found;
     if (cache.size() >= 16)
         cache.clear();
-    QRegularExpression expression(LimitPrefix + pattern);
-    if (expression.isValid())
-        expression.optimize();
+    const Expression expression = compile(pattern);
     cache.insert(pattern, expression);
     return expression;
+}
+
+// The match context of this thread: the work limits and a machine stack for compiled
+// patterns that is larger than the default.
+class MatchContext {
+public:
+    MatchContext()
+        : m_context(pcre2_match_context_create(nullptr)),
+          m_stack(pcre2_jit_stack_create(32 * 1024, 512 * 1024, nullptr))
+    {
+        if (m_context) {
+            pcre2_set_match_limit(m_context, MatchLimit);
+            pcre2_set_depth_limit(m_context, DepthLimit);
+            if (m_stack)
+                pcre2_jit_stack_assign(m_context, nullptr, m_stack);
+        }
+    }
+    ~MatchContext()
+    {
+        pcre2_jit_stack_free(m_stack);
+        pcre2_match_context_free(m_context);
+    }
+    MatchContext(const MatchContext &) = delete;
+    MatchContext &operator=(const MatchContext &) = delete;
+    pcre2_match_context *get() const { return m_context; }
+
+private:
+    pcre2_match_context *m_context;
+    pcre2_jit_stack *m_stack;
+};
+
+pcre2_match_context *matchContext()
+{
+    thread_local const MatchContext context;
+    return context.get();
 }
 
 // One piece of a parsed replacement pattern: literal text, or the text of a group.
@@ -61,11 +139,11 @@ int groupNumber(QStringView digits, int groupCount)
 
 // Parses the replacement pattern against the groups of the expression; false when it names a
 // group that does not exist or holds a malformed "${".
-bool parseReplacement(const QString &replacement, const QRegularExpression &expression,
+bool parseReplacement(const QString &replacement, const Expression &expression,
                       QList<Piece> *pieces)
 {
-    const int groupCount = expression.captureCount();
-    const QStringList names = expression.namedCaptureGroups();
+    const int groupCount = expression.groupCount;
+    const QStringList &names = expression.names;
     QString literal;
     const auto addGroup = [&](int group) {
         if (!literal.isEmpty())
@@ -123,28 +201,53 @@ bool parseReplacement(const QString &replacement, const QRegularExpression &expr
 bool RegexReplace::replace(const QString &text, const QString &pattern, const QString &replacement,
                            bool all, QString *result)
 {
-    const QRegularExpression expression = compiled(pattern);
-    if (!expression.isValid())
+    const Expression expression = compiled(pattern);
+    if (!expression.code)
         return false;
     QList<Piece> pieces;
     if (!parseReplacement(replacement, expression, &pieces))
         return false;
+    pcre2_match_context *context = matchContext();
+    if (!context)
+        return false;
+    const std::unique_ptr<pcre2_match_data, void (*)(pcre2_match_data *)> data(
+        pcre2_match_data_create_from_pattern(expression.code.get(), nullptr),
+        pcre2_match_data_free);
+    if (!data)
+        return false;
+    const PCRE2_SIZE *offsets = pcre2_get_ovector_pointer(data.get());
+    const QStringView view(text);
+    const auto captured = [&](int group) {
+        const PCRE2_SIZE start = offsets[2 * group];
+        const PCRE2_SIZE end = offsets[2 * group + 1];
+        if (start == PCRE2_UNSET || end < start)
+            return QStringView(); // the group took no part in the match
+        return view.mid(qsizetype(start), qsizetype(end - start));
+    };
 
     QString out;
     qsizetype copied = 0; // text before this offset is in out
     qsizetype from = 0;   // where the next search starts
     const qsizetype n = text.size();
     while (from <= n) {
-        const QRegularExpressionMatch match = expression.match(text, from);
-        if (!match.isValid())
-            return false; // the engine gave up (work limit) or refused the text
-        if (!match.hasMatch())
+        const int found =
+            pcre2_match(expression.code.get(), reinterpret_cast<PCRE2_SPTR>(text.utf16()),
+                        PCRE2_SIZE(n), PCRE2_SIZE(from), 0, data.get(), context);
+        if (found == PCRE2_ERROR_NOMATCH)
             break;
-        const qsizetype start = match.capturedStart(0);
-        const qsizetype end = match.capturedEnd(0);
-        out.append(QStringView(text).mid(copied, start - copied));
-        for (const Piece &piece : pieces)
-            out.append(piece.group < 0 ? piece.literal : match.captured(piece.group));
+        if (found < 0)
+            return false; // the engine gave up (work limit) or refused the text
+        const qsizetype start = qsizetype(offsets[0]);
+        const qsizetype end = qsizetype(offsets[1]);
+        if (start < copied || end < start)
+            return false; // \K or a look-behind put the match before what is already written
+        out.append(view.mid(copied, start - copied));
+        for (const Piece &piece : pieces) {
+            if (piece.group < 0)
+                out.append(piece.literal);
+            else
+                out.append(captured(piece.group));
+        }
         copied = end;
         if (!all)
             break;
@@ -160,7 +263,7 @@ bool RegexReplace::replace(const QString &text, const QString &pattern, const QS
                               : 1);
         }
     }
-    out.append(QStringView(text).mid(copied));
+    out.append(view.mid(copied));
     *result = out;
     return true;
 }

@@ -3,9 +3,9 @@
 #include <QString>
 
 // Replaces the matches of a regular expression in a text: the engine of the Replace rule's
-// regular-expression mode. The dialect is that of PCRE2 (QRegularExpression) with its default
-// options: letter case counts, "." does not match a line break, "^" and "$" anchor at the ends
-// of the whole text.
+// regular-expression mode. The dialect is that of PCRE2 in UTF mode with its default options
+// (as QRegularExpression uses it): letter case counts, "." does not match a line break, "^" and
+// "$" anchor at the ends of the whole text.
 //
 // Replacement pattern:
 //   $0 ... $n    the text of group n ($0 is the whole match); every digit that follows the "$"
@@ -21,7 +21,8 @@
 // when the replacement names a group that the pattern does not have (or has an unclosed or
 // empty "${"), or when the engine gives up on a match: every match runs under a limit on its
 // work, so a pattern that backtracks without end (such as "(a+)+$") fails promptly instead of
-// hanging. A failure after some matches were already found fails the whole replace.
+// hanging; a pattern's own (*LIMIT_MATCH=...) or (*LIMIT_DEPTH=...) can lower that limit, never
+// raise it. A failure after some matches were already found fails the whole replace.
 //
 // With all, every match is replaced, left to right and never overlapping. After an empty match
 // the search goes on one character further, so a pattern that can match the empty text (such as

@@ -3,6 +3,7 @@
 #include "app/core/TextOps.h"
 #include "rename/FileEntry.h"
 #include "rename/FileOps.h"
+#include "rename/ListedItem.h"
 #include "rename/NativeText.h"
 #include "rename/OpenFolder.h"
 
@@ -34,6 +35,13 @@ public:
     bool exists(const QString &name) const
     {
         return inFolder(name) ? m_held.exists(name) : FileOps::exists(m_folder + name);
+    }
+    // Whether the item exists and is the listed one, in the listed folder.
+    bool isListed(const QString &name, const ListedItem &listed) const
+    {
+        FileIdentity own;
+        return listed.found && inFolder(name) && m_held.identity() == listed.folder &&
+               m_held.exists(name, &own) && own == listed.item;
     }
     bool occupied(const QString &name) const
     {
@@ -77,7 +85,8 @@ Result apply(const QString &entry, const QString &newName, const Texts &texts)
     return apply(entry, newName, texts, folder);
 }
 
-Result apply(const QString &entry, const QString &newName, const Texts &texts, OpenFolder &held)
+Result apply(const QString &entry, const QString &newName, const Texts &texts, OpenFolder &held,
+             const ListedItem *listed)
 {
     const FileEntry file = FileEntry::parse(entry);
     const QString folder = file.folder();
@@ -89,8 +98,10 @@ Result apply(const QString &entry, const QString &newName, const Texts &texts, O
                          file.path.at(nameAt - 1) == u'/';
     if (!ownFile)
         return make(Outcome::NotFound, Marker + texts.notFound + quoted(file.name));
+    // A folder or item that was put in the place of the listed one (a folder swapped for a
+    // symbolic link to another) is not the user's file.
     const FolderItems items(folder, held);
-    if (!items.exists(file.name))
+    if (listed ? !items.isListed(file.name, *listed) : !items.exists(file.name))
         return make(Outcome::NotFound, Marker + texts.notFound + quoted(file.name));
 
     if (TextOps::Compare(file.name, newName, true) == 0)
@@ -126,7 +137,8 @@ Result apply(const QString &entry, const QString &newName, const Texts &texts, O
     }
 
     // The new name was taken after all: by the name with "-" in place of ":", by a name that
-    // differs only in letter case, or by an item that appeared since the test above.
+    // differs only in letter case (another file, or another hard link of this one), or by an
+    // item that appeared since the test above.
     if (items.occupied(target) && TextOps::Compare(file.name, target, true) != 0 &&
         items.exists(file.name))
         return make(Outcome::FileExists, Marker + texts.fileExists + quoted(newName));

@@ -4,6 +4,7 @@
 
 class OpenFolder;
 struct FileEntry;
+struct ListedItem;
 
 // One entry of the rename run: decides the entry's outcome, renames its file when the outcome is
 // "renamed", and gives the entry's report line. Works on the file system only; the run itself
@@ -46,6 +47,9 @@ bool listedFileExists(const FileEntry &entry, OpenFolder &folder);
 Result apply(const QString &entry, const QString &newName, const Texts &texts);
 // The same, with the entry's folder held open in `folder` for the entries that follow: a folder
 // already held there under the entry's folder path is used as it is, any other is replaced.
-Result apply(const QString &entry, const QString &newName, const Texts &texts, OpenFolder &folder);
+// With `listed`, the entry counts as not found unless its path still addresses the item (in the
+// folder) that was there when the entry was listed.
+Result apply(const QString &entry, const QString &newName, const Texts &texts, OpenFolder &folder,
+             const ListedItem *listed = nullptr);
 
 } // namespace RenameStep

@@ -5,6 +5,7 @@
 #include "rename/FileEntry.h"
 #include "rename/ListGuard.h"
 #include "rename/OpenFolder.h"
+#include "rename/RenameJournal.h"
 #include "rename/RenameStep.h"
 #include "ui/dialogs/Message.h"
 #include "ui/main/FileListBox.h"
@@ -25,6 +26,8 @@ void App::processBatch()
         return;
 
     isProcessing = true;
+    // A rename that a killed run left half done is finished (or undone) before this run.
+    RenameJournal::recover();
     // The wait cursor until the progress note shows (showMessage turns it into the arrow).
     AppCursor::set(Qt::WaitCursor);
 
@@ -60,8 +63,8 @@ void App::processBatch()
 
         while (theFilesNew.size() <= j)
             theFilesNew.append(QString());
-        const RenameStep::Result result =
-            RenameStep::apply(theFiles.at(j), theFilesNew.at(j), texts, folder);
+        const RenameStep::Result result = RenameStep::apply(
+            theFiles.at(j), theFilesNew.at(j), texts, folder, listedItems.find(theFiles.at(j)));
         if (result.outcome == RenameStep::Outcome::Renamed) {
             theFilesNew[j] = result.nameAfter;
             ++count;

@@ -1,5 +1,6 @@
 #include "rename/FileOps.h"
 #include "rename/NativeText.h"
+#include "rename/RenameFaults.h"
 
 #include <QDir>
 #include <QFile>
@@ -46,6 +47,27 @@ private:
 
     static bool isLink(const QString &path) { return QFileInfo(path).isSymLink(); }
 
+    // How the file system renames without replacing: "flag" (RENAME_NOREPLACE), "links" (a file
+    // system without the flag: link and unlink), "test" (without the flag and without links).
+    static void useFileSystem(const QString &system)
+    {
+        RenameFaults::switches().noReplaceUnsupported = system != QLatin1String("flag");
+        RenameFaults::switches().hardLinksUnsupported = system == QLatin1String("test");
+    }
+
+    static QStringList &pointsReached()
+    {
+        static QStringList points;
+        return points;
+    }
+
+    static void notePoint(RenameFaults::Point point)
+    {
+        pointsReached().append(point == RenameFaults::Point::AfterFirstStep
+                                   ? QStringLiteral("first step")
+                                   : QStringLiteral("fallback"));
+    }
+
 private Q_SLOTS:
     void init()
     {
@@ -55,6 +77,8 @@ private Q_SLOTS:
 
     void cleanup()
     {
+        RenameFaults::switches() = RenameFaults::Switches();
+        pointsReached().clear();
         delete m_dir;
         m_dir = nullptr;
     }
@@ -85,15 +109,20 @@ private Q_SLOTS:
     void neverReplacesAnItem_data()
     {
         QTest::addColumn<QString>("kind");
-        QTest::newRow("file") << "file";
-        QTest::newRow("folder") << "folder";
-        QTest::newRow("dangling link") << "dangling";
-        QTest::newRow("link to a file") << "link";
+        QTest::addColumn<QString>("system");
+        for (const char *system : {"flag", "links", "test"}) {
+            QTest::addRow("file, %s", system) << "file" << system;
+            QTest::addRow("folder, %s", system) << "folder" << system;
+            QTest::addRow("dangling link, %s", system) << "dangling" << system;
+            QTest::addRow("link to a file, %s", system) << "link" << system;
+        }
     }
 
     void neverReplacesAnItem()
     {
         QFETCH(QString, kind);
+        QFETCH(QString, system);
+        useFileSystem(system);
         write(folder() + "a.txt", "A");
         const QString target = folder() + "b.txt";
         if (kind == QLatin1String("file")) {
@@ -152,21 +181,91 @@ private Q_SLOTS:
         QCOMPARE(read(folder() + "A.txt"), QByteArray("B"));
     }
 
-    // The new name is taken by the same file (here another hard link of it, as a file system
-    // that ignores letter case would show it): the rename goes through a temporary name, meets
-    // the taken name and is moved back, leaving nothing behind.
-    void sameItemUnderNewNameIsMovedBack()
+    // The new name is another hard link of the same file: another directory entry, so the name
+    // is taken like any other, and the file never leaves its name for a temporary one.
+    void anotherHardLinkIsTaken()
     {
         write(folder() + "a.txt", "A");
         QCOMPARE(::link(QFile::encodeName(folder() + "a.txt").constData(),
                         QFile::encodeName(folder() + "A.txt").constData()),
                  0);
+        RenameFaults::switches().reached = notePoint;
         const auto result =
             FileOps::renameInFolder(folder(), QStringLiteral("a.txt"), QStringLiteral("A.txt"));
         QVERIFY(!result.ok);
         QCOMPARE(result.error, QStringLiteral("File exists"));
+        QCOMPARE(pointsReached(), QStringList());
         QCOMPARE(listing(folder()), QStringList({"A.txt", "a.txt"}));
         QCOMPARE(read(folder() + "a.txt"), QByteArray("A"));
+    }
+
+    // Without RENAME_NOREPLACE, every kind of item is still renamed itself: a symbolic link
+    // stays a link to its own target, a folder (which cannot be linked) is renamed.
+    void renamesWithoutTheFlag_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("system");
+        for (const char *system : {"links", "test"}) {
+            QTest::addRow("file, %s", system) << "file" << system;
+            QTest::addRow("folder, %s", system) << "folder" << system;
+            QTest::addRow("dangling link, %s", system) << "dangling" << system;
+            QTest::addRow("link to a file, %s", system) << "link" << system;
+        }
+    }
+
+    void renamesWithoutTheFlag()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, system);
+        useFileSystem(system);
+        const QString source = folder() + "a";
+        if (kind == QLatin1String("file")) {
+            write(source, "A");
+        } else if (kind == QLatin1String("folder")) {
+            QVERIFY(QDir().mkdir(source));
+            write(source + "/inside.txt", "I");
+        } else if (kind == QLatin1String("dangling")) {
+            QVERIFY(QFile::link(QStringLiteral("missing.txt"), source));
+        } else {
+            write(folder() + "c.txt", "C");
+            QVERIFY(QFile::link(QStringLiteral("c.txt"), source));
+        }
+        const auto result =
+            FileOps::renameInFolder(folder(), QStringLiteral("a"), QStringLiteral("b"));
+        QVERIFY2(result.ok, qPrintable(result.error));
+        const QString target = folder() + "b";
+        QVERIFY(!FileOps::occupied(source));
+        if (kind == QLatin1String("file"))
+            QCOMPARE(read(target), QByteArray("A"));
+        if (kind == QLatin1String("folder"))
+            QCOMPARE(read(target + "/inside.txt"), QByteArray("I"));
+        if (kind == QLatin1String("dangling") || kind == QLatin1String("link")) {
+            QVERIFY(isLink(target));
+            QCOMPARE(QFile::symLinkTarget(target),
+                     folder() + (kind == QLatin1String("link") ? "c.txt" : "missing.txt"));
+        }
+        if (kind == QLatin1String("link"))
+            QCOMPARE(read(folder() + "c.txt"), QByteArray("C"));
+    }
+
+    // Without RENAME_NOREPLACE, a file that another program puts at the new name just before
+    // the rename is kept: the link cannot take a name that is taken.
+    void keepsAFileThatAppearsWithoutTheFlag()
+    {
+        useFileSystem(QStringLiteral("links"));
+        write(folder() + "a.txt", "A");
+        static QString appearing;
+        appearing = folder() + "b.txt";
+        RenameFaults::switches().reached = [](RenameFaults::Point) {
+            if (!QFileInfo::exists(appearing))
+                write(appearing, "other");
+        };
+        const auto result =
+            FileOps::renameInFolder(folder(), QStringLiteral("a.txt"), QStringLiteral("b.txt"));
+        QVERIFY(!result.ok);
+        QCOMPARE(result.error, QStringLiteral("File exists"));
+        QCOMPARE(read(folder() + "a.txt"), QByteArray("A"));
+        QCOMPARE(read(folder() + "b.txt"), QByteArray("other"));
     }
 
     void refusesNamesThatAreNotOneFileName_data()

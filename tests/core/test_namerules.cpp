@@ -174,13 +174,17 @@ private Q_SLOTS:
 
         const QString shortName = QString(30, u'a') + u'!';
         const QString longName = QString(200, u'a') + u'!';
+        // About four million steps: past our limit, well within the pattern's own ones, which
+        // can only lower ours.
+        const QString mediumName = QString(22, u'a') + u'!';
         // Without the limit, "!" would match in the end and be replaced.
         // clang-format off
-        QTest::newRow("short, first")           << shortName                       << "(a+)+$|!"                         << false;
-        QTest::newRow("short, all")             << shortName                       << "(a+)+$|!"                         << true;
-        QTest::newRow("200 characters")         << longName                        << "(a+)+$|!"                         << true;
-        QTest::newRow("after an earlier match") << QStringLiteral("b") + shortName << "b|(a+)+$"                         << true;
-        QTest::newRow("own higher limit")       << shortName                       << "(*LIMIT_MATCH=100000000)(a+)+$|!" << true;
+        QTest::newRow("short, first")                   << shortName                       << "(a+)+$|!"                                              << false;
+        QTest::newRow("short, all")                     << shortName                       << "(a+)+$|!"                                              << true;
+        QTest::newRow("200 characters")                 << longName                        << "(a+)+$|!"                                              << true;
+        QTest::newRow("after an earlier match")         << QStringLiteral("b") + shortName << "b|(a+)+$"                                              << true;
+        QTest::newRow("own higher limit")               << shortName                       << "(*LIMIT_MATCH=100000000)(a+)+$|!"                      << true;
+        QTest::newRow("own higher limits, medium name") << mediumName                      << "(*LIMIT_MATCH=100000000)(*LIMIT_DEPTH=100000)(a+)+$|!" << true;
         // clang-format on
     }
 
@@ -194,6 +198,19 @@ private Q_SLOTS:
         values.with = QStringLiteral("x");
         values.all = all;
         values.regex = true;
+        QCOMPARE(NameRules::replace(name, values), name);
+    }
+
+    // A pattern may lower the limit: a match that needs more work than it allows fails.
+    void ownLowerLimitHolds()
+    {
+        PlainRuleValues values = off();
+        values.with = QStringLiteral("x");
+        values.regex = true;
+        const QString name = QString(12, u'a') + u'!';
+        values.find = QStringLiteral("(a+)+$|!");
+        QCOMPARE(NameRules::replace(name, values), QString(12, u'a') + u'x');
+        values.find = QStringLiteral("(*LIMIT_MATCH=100)(a+)+$|!");
         QCOMPARE(NameRules::replace(name, values), name);
     }
 

@@ -246,10 +246,12 @@ class Proxy:
 class Run:
     """One start of the program with its own preferences folder."""
 
-    def __init__(self, executable, display, prefs=None, proxy=None, extra_env=None):
+    def __init__(self, executable, display, prefs=None, proxy=None, extra_env=None, before=None):
         self.home = tempfile.mkdtemp(prefix="vnx-e2e-")
         self.config = os.path.join(self.home, "config")
         os.mkdir(self.config)
+        if before is not None:
+            before(self)
         runtime = os.path.join(self.home, "runtime")
         os.mkdir(runtime, 0o700)
         if prefs is not None:
@@ -358,9 +360,9 @@ class StartAndClose(unittest.TestCase):
     def fail_run(self, message):
         self.fail(message + "\nProgram output:\n" + self.run_.output())
 
-    def start(self, prefs=None, silent_proxy=False):
+    def start(self, prefs=None, silent_proxy=False, before=None):
         self.proxy = Proxy(silent=silent_proxy)
-        self.run_ = Run(EXECUTABLE, self.display, prefs=prefs, proxy=self.proxy)
+        self.run_ = Run(EXECUTABLE, self.display, prefs=prefs, proxy=self.proxy, before=before)
         return self.run_
 
     def wait_for(self, titles, timeout=WINDOW_TIMEOUT):
@@ -436,6 +438,35 @@ class StartAndClose(unittest.TestCase):
             time.sleep(0.1)
         self.close_main_and_expect_exit(shown)
         self.assertEqual(run.prefs(), PREFS_DONATED)
+
+    def test_start_finishes_a_rename_that_a_kill_interrupted(self):
+        # A file left on its temporary name by a program killed between the two steps of a
+        # rename, and the step's record beside the preferences. The names hold a Latin-1 byte,
+        # which is not valid UTF-8: the file must end up under exactly the recorded bytes.
+        def leave_half_done_rename(run):
+            folder = os.path.join(run.home, "files")
+            os.mkdir(folder)
+            temporary = os.path.join(os.fsencode(folder), b"Caf\xe9.jpg (renaming 0000abcd)")
+            with open(temporary, "wb") as f:
+                f.write(b"photo")
+            folder_info, item_info = os.stat(folder), os.stat(temporary)
+            journal = os.path.join(run.config, "vnx-rename-steps")
+            os.mkdir(journal)
+            with open(os.path.join(journal, "step-0000000000000001"), "wb") as f:
+                f.write(b"Vornalix rename step\n"
+                        b"folder %s\n" % (os.fsencode(folder) + b"/").hex().encode()
+                        + b"folder-id %d %d\n" % (folder_info.st_dev, folder_info.st_ino)
+                        + b"item-id %d %d\n" % (item_info.st_dev, item_info.st_ino)
+                        + b"temporary %s\n" % b"Caf\xe9.jpg (renaming 0000abcd)".hex().encode()
+                        + b"old %s\n" % b"caf\xe9.jpg".hex().encode()
+                        + b"new %s\n" % b"Caf\xe9.jpg".hex().encode())
+
+        run = self.start(prefs=PREFS_DONATED, before=leave_half_done_rename)
+        shown = self.wait_for([MAIN_TITLE])
+        self.assertEqual(os.listdir(os.fsencode(os.path.join(run.home, "files"))),
+                         [b"Caf\xe9.jpg"])
+        self.assertEqual(os.listdir(os.path.join(run.config, "vnx-rename-steps")), [])
+        self.close_main_and_expect_exit(shown)
 
 
 def main():

@@ -97,9 +97,9 @@ private Q_SLOTS:
         WindowTest::resetWindow(window);
     }
 
-    // What is at the listed path when Process is pressed decides: the run renames whatever is
-    // there (a folder like a file, a link itself and never its target), and never something
-    // that took the new name meanwhile.
+    // Only the item that was dropped is renamed: an item that took its place meanwhile (a
+    // folder, a link, another file) is left alone and reported as not found, and nothing that
+    // took the new name meanwhile is replaced.
     void changedBetweenPreviewAndRun_data()
     {
         QTest::addColumn<QString>("change");
@@ -111,8 +111,9 @@ private Q_SLOTS:
         const QString exists =
             QStringLiteral("--> A file with this name already exists : 'xa.txt'");
         QTest::newRow("deleted") << "deleted" << notFound << false;
-        QTest::newRow("replaced by a folder") << "folder" << renamed << true;
-        QTest::newRow("replaced by a link") << "link" << renamed << true;
+        QTest::newRow("replaced by a folder") << "folder" << notFound << false;
+        QTest::newRow("replaced by a link") << "link" << notFound << false;
+        QTest::newRow("replaced by another file") << "file" << notFound << false;
         QTest::newRow("replaced by a dangling link") << "dangling link" << notFound << false;
         QTest::newRow("target taken by a file") << "target file" << exists << false;
         QTest::newRow("target taken by a dangling link")
@@ -133,13 +134,17 @@ private Q_SLOTS:
         dropPreviewChangeAndProcess({"a.txt"}, [&] {
             QCOMPARE(theApp()->theFilesNew, QStringList{QStringLiteral("xa.txt")});
             if (change != QLatin1String("target file") &&
-                change != QLatin1String("target dangling link"))
+                change != QLatin1String("target dangling link") && change != QLatin1String("file"))
                 QVERIFY(::unlink(at("a.txt").constData()) == 0);
             if (change == QLatin1String("folder")) {
                 QVERIFY(::mkdir(at("a.txt").constData(), 0755) == 0);
                 QVERIFY(createFile(at("a.txt/inside.txt"), "inside the folder"));
             } else if (change == QLatin1String("link")) {
                 QVERIFY(::symlink("elsewhere/target.txt", at("a.txt").constData()) == 0);
+            } else if (change == QLatin1String("file")) {
+                // Made before the old one goes, so that it is another item for sure.
+                QVERIFY(createFile(at("a.new"), "another a.txt"));
+                QVERIFY(::rename(at("a.new").constData(), at("a.txt").constData()) == 0);
             } else if (change == QLatin1String("dangling link")) {
                 QVERIFY(::symlink("gone.txt", at("a.txt").constData()) == 0);
             } else if (change == QLatin1String("target file")) {
@@ -155,6 +160,47 @@ private Q_SLOTS:
         checkRunEnded(window, renamed ? 1 : 0);
         if (renamed)
             expected = moved(expected, "a.txt", "xa.txt");
+        QCOMPARE(describe(picture(dir->path())), describe(expected));
+    }
+
+    // The run never reaches outside the dropped items: a folder of a dropped file that is
+    // swapped for a link to another folder leaves that folder's file of the same name alone.
+    // A folder that was reached through a link when the file was dropped keeps working.
+    void folderOfDroppedFileSwapped_data()
+    {
+        QTest::addColumn<bool>("swapped");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("swapped for a link") << true << "--> Not found : 'b.txt'";
+        QTest::newRow("dropped through a link") << false << "--> renamed : 'b.txt' to 'xb.txt'";
+    }
+
+    void folderOfDroppedFileSwapped()
+    {
+        QFETCH(bool, swapped);
+        QFETCH(QString, line);
+        QVERIFY(::mkdir(at("work").constData(), 0755) == 0);
+        QVERIFY(::mkdir(at("work/real").constData(), 0755) == 0);
+        QVERIFY(::mkdir(at("outside").constData(), 0755) == 0);
+        QVERIFY(createFile(at("work/real/b.txt"), "dropped b.txt"));
+        QVERIFY(createFile(at("outside/b.txt"), "outside b.txt"));
+        if (swapped)
+            QVERIFY(::rename(at("work/real").constData(), at("work/sub").constData()) == 0);
+        else
+            QVERIFY(::symlink("real", at("work/sub").constData()) == 0);
+
+        QMap<QByteArray, QByteArray> expected;
+        dropPreviewChangeAndProcess({"work/sub/b.txt"}, [&] {
+            if (swapped) {
+                QVERIFY(::rename(at("work/sub").constData(), at("work/old").constData()) == 0);
+                QVERIFY(::symlink("../outside", at("work/sub").constData()) == 0);
+            }
+            expected = picture(dir->path());
+        });
+
+        QCOMPARE(theApp()->theFileNames, QStringList{line});
+        checkRunEnded(window, swapped ? 0 : 1);
+        if (!swapped)
+            expected = moved(expected, "work/real/b.txt", "work/real/xb.txt");
         QCOMPARE(describe(picture(dir->path())), describe(expected));
     }
 

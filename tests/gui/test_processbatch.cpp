@@ -1,6 +1,7 @@
 #include "app/App.h"
 #include "app/AppCursor.h"
 #include "rename/ListGuard.h"
+#include "rename/RenameJournal.h"
 #include "support/FolderPicture.h"
 #include "support/TestSupport.h"
 #include "support/UserDriver.h"
@@ -9,6 +10,7 @@
 #include "ui/main/FileListBox.h"
 #include "ui/main/Window1.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMap>
@@ -17,6 +19,8 @@
 #include <QTimer>
 
 #include <memory>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -221,6 +225,42 @@ private Q_SLOTS:
         QVERIFY(messageOpen());
         QCOMPARE(rows(left), report); // nothing handled, nothing redisplayed
         checkIdleAfterRun();
+    }
+
+    // A rename that a killed run left on its temporary name (its record in the configuration
+    // folder) is finished before the next run, under exactly the recorded bytes (here a Latin-1
+    // byte that is not valid UTF-8).
+    void runFinishesARenameLeftByAKill()
+    {
+        const QString journal = RenameJournal::folder();
+        QVERIFY2(journal.startsWith(TestSupport::configFolder() + u'/'), qPrintable(journal));
+        QVERIFY(QDir().mkpath(journal));
+        const QByteArray folderBytes = QFile::encodeName(dir->path()) + '/';
+        const QByteArray temporary = "Caf\xe9 (renaming 0000abcd)";
+        QVERIFY(FolderPicture::createFile(folderBytes + temporary, "x"));
+        struct stat folder;
+        struct stat item;
+        QCOMPARE(::stat(folderBytes.constData(), &folder), 0);
+        QCOMPARE(::stat((folderBytes + temporary).constData(), &item), 0);
+        RenameJournal::Step step;
+        step.folder = folderBytes;
+        step.folderDevice = folder.st_dev;
+        step.folderInode = folder.st_ino;
+        step.device = item.st_dev;
+        step.inode = item.st_ino;
+        step.temporary = temporary;
+        step.from = "caf\xe9";
+        step.to = "Caf\xe9";
+        QVERIFY(FolderPicture::createFile(QFile::encodeName(journal) + "/step-left",
+                                          RenameJournal::encode(step)));
+
+        listFiles({{"c.txt", "d.txt"}});
+        theApp()->processBatch();
+        QCOMPARE(theApp()->theFileNames, QStringList{"--> renamed : 'c.txt' to 'd.txt'"});
+        const FolderPicture::Picture expected{{"Caf\xe9", "x"}, {"d.txt", contentsOf("c.txt")}};
+        QCOMPARE(picture(dir->path()), expected);
+        QVERIFY(QDir(journal).isEmpty());
+        FolderPicture::emptyFolder(folderBytes); // QTemporaryDir cannot name it
     }
 
     // A current name that begins with "-->" reads as already handled.

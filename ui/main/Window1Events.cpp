@@ -119,7 +119,9 @@ void Window1::Event_DropObject(const QList<QUrl> &items)
         }
         app->theFiles.append(FileEntry::make(QDir::toNativeSeparators(file.filePath()), name));
         app->theFilesNew.append(name);
+        app->listedItems.record(app->theFiles.constLast());
     }
+    app->listedItems.endOfList();
     ShowFileList(QStringLiteral("S"));
     Vornalix();
     if (!refusal.isEmpty())

@@ -1,0 +1,33 @@
+#include "rename/ListedItems.h"
+
+#include "rename/FileEntry.h"
+
+void ListedItems::record(const QString &entry)
+{
+    const FileEntry file = FileEntry::parse(entry);
+    const QString folder = file.folder();
+    ListedItem listed;
+    if (!folder.isEmpty() && m_folder.hold(folder)) {
+        m_folder.exists(file.name, &listed.item);
+        listed.folder = m_folder.identity();
+        listed.found = listed.item != FileIdentity();
+    }
+    m_items.insert(entry, listed);
+}
+
+void ListedItems::endOfList()
+{
+    m_folder.release();
+}
+
+void ListedItems::clear()
+{
+    m_folder.release();
+    m_items = QHash<QString, ListedItem>();
+}
+
+const ListedItem *ListedItems::find(const QString &entry) const
+{
+    const auto found = m_items.constFind(entry);
+    return found == m_items.constEnd() ? nullptr : &*found;
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "rename/ListedItem.h"
+#include "rename/OpenFolder.h"
+
+#include <QHash>
+#include <QString>
+
+// The identities of the listed entries' items, noted when the entries are listed, by entry text
+// (so that sorting or removing entries needs no care here). Consecutive entries of one folder
+// share one open folder; endOfList closes it.
+class ListedItems {
+public:
+    // Notes what the entry's path ("path~~~name") addresses now, replacing an older note.
+    void record(const QString &entry);
+    void endOfList();
+    void clear();
+    // The note for the entry, or null when it was never noted.
+    const ListedItem *find(const QString &entry) const;
+
+private:
+    QHash<QString, ListedItem> m_items;
+    OpenFolder m_folder;
+};

@@ -1,0 +1,11 @@
+#include "rename/RenameFaults.h"
+
+namespace RenameFaults {
+
+Switches &switches()
+{
+    static Switches all;
+    return all;
+}
+
+} // namespace RenameFaults
