@@ -23,11 +23,15 @@ struct SplitName {
 // The name split at its last point. Without a point, all of it is the extension.
 SplitName splitName(const QString &name)
 {
-    QStringList pieces = Split(name, Point);
     SplitName split;
-    split.hasPoint = pieces.size() > 1;
-    split.extension = pieces.takeLast();
-    split.base = Join(pieces, Point);
+    const qsizetype point = name.lastIndexOf(u'.');
+    split.hasPoint = point >= 0;
+    if (!split.hasPoint) {
+        split.extension = name;
+        return split;
+    }
+    split.base = name.left(point);
+    split.extension = name.mid(point + 1);
     return split;
 }
 
@@ -128,33 +132,51 @@ QString append(const QString &name, const RuleValues &values)
 
 QString sequence(const QString &name, const RuleValues &values, double &running, qint64 lastIndex)
 {
+    SequenceFields fields;
+    return sequence(name, values, running, lastIndex, fields);
+}
+
+QString sequence(const QString &name, const RuleValues &values, double &running, qint64 lastIndex,
+                 SequenceFields &fields)
+{
     const QString startText = values.seqStart();
     if (startText.isEmpty())
         return name;
-    const double start = Val(startText);
-    if (!(start >= 0))
+    const QString incrementText = values.seqIncrement();
+    const QString userMask = values.seqMask();
+    const QString positionText = values.seqPosition();
+    if (!fields.parsed || fields.lastIndex != lastIndex || fields.startText != startText ||
+        fields.incrementText != incrementText || fields.userMask != userMask ||
+        fields.positionText != positionText) {
+        fields.parsed = true;
+        fields.startText = startText;
+        fields.incrementText = incrementText;
+        fields.userMask = userMask;
+        fields.positionText = positionText;
+        fields.lastIndex = lastIndex;
+        fields.start = Val(startText);
+        fields.increment = Val(incrementText);
+        if (!userMask.isEmpty()) {
+            fields.mask = formatMask(userMask);
+        } else {
+            const qint64 places = lastIndex > 3 ? lastIndex : 3;
+            fields.mask = QStringLiteral("\\_") + Left(QStringLiteral("0000000000"), places);
+        }
+        double position = Val(positionText);
+        if (position <= 0)
+            position = 999;
+        fields.position = whole(position);
+    }
+    if (!(fields.start >= 0))
         return name;
 
-    running = running < 0 ? start : Val(values.seqIncrement()) + running;
-
-    const QString userMask = values.seqMask();
-    QString mask;
-    if (!userMask.isEmpty()) {
-        mask = formatMask(userMask);
-    } else {
-        const qint64 places = lastIndex > 3 ? lastIndex : 3;
-        mask = QStringLiteral("\\_") + Left(QStringLiteral("0000000000"), places);
-    }
-    const QString number = Format(running, mask);
+    running = running < 0 ? fields.start : fields.increment + running;
+    const QString number = Format(running, fields.mask);
 
     SplitName split = splitName(name);
     QString &base = split.base;
     const qint64 length = Len(base);
-
-    double position = Val(values.seqPosition());
-    if (position <= 0)
-        position = 999;
-    const qint64 p = whole(position);
+    const qint64 p = fields.position;
 
     if (length < p)
         base = base + number;
@@ -167,11 +189,18 @@ QString sequence(const QString &name, const RuleValues &values, double &running,
 
 QString applyAll(const QString &name, RuleValues &values, double &running, qint64 lastIndex)
 {
+    SequenceFields fields;
+    return applyAll(name, values, running, lastIndex, fields);
+}
+
+QString applyAll(const QString &name, RuleValues &values, double &running, qint64 lastIndex,
+                 SequenceFields &fields)
+{
     QString result = removeAndMove(name, values);
     result = replace(result, values);
     result = prepend(result, values);
     result = append(result, values);
-    return sequence(result, values, running, lastIndex);
+    return sequence(result, values, running, lastIndex, fields);
 }
 
 } // namespace NameRules

@@ -3,6 +3,7 @@
 #include "core/RenameStepFixture.h"
 #include "gui/UserDriver.h"
 #include "rename/ListGuard.h"
+#include "rename/gui/EventTurns.h"
 #include "support/TestSupport.h"
 #include "support/WindowTestHelpers.h"
 #include "ui/dialogs/Message.h"
@@ -58,7 +59,13 @@ private:
     }
 
 private Q_SLOTS:
-    void initTestCase() { openWindow(); }
+    void initTestCase()
+    {
+        // A turn of the event loop, and a display, after every file: the tests below follow
+        // the run file by file.
+        EventTurns::setSlices(0, 0);
+        openWindow();
+    }
 
     void init()
     {

@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "app/AppCursor.h"
 #include "rename/FileEntry.h"
 #include "rename/ListGuard.h"
 #include "support/TestSupport.h"
@@ -334,6 +335,45 @@ private Q_SLOTS:
         for (const QString &name : theApp()->theFilesNew)
             QVERIFY2(name.startsWith("other_"), qPrintable(name));
         QCOMPARE(theApp()->theFilesNew.size(), names.size());
+    }
+
+    // Many files are taken in beside the event loop: the window answers meanwhile, with the
+    // wait cursor, and a drop that arrives then waits and is listed with them afterwards.
+    void largeDropKeepsWindowAnswering()
+    {
+        QStringList names;
+        for (int i = 6000; i >= 1; --i)
+            names.append(QStringLiteral("h%1.txt").arg(i));
+        const QList<QUrl> urls = makeFiles(dir->path(), names);
+        QCOMPARE(urls.size(), names.size());
+        const QList<QUrl> laterUrls = makeFiles(dir->path(), {"a.txt"});
+
+        bool beforeListed = false;
+        bool waitCursor = false;
+        int delivered = 0;
+        QTimer::singleShot(0, this, [&] {
+            beforeListed = theApp()->theFiles.isEmpty();
+            waitCursor = AppCursor::isSet() && AppCursor::shape() == Qt::WaitCursor;
+            delivered = dropUrls(window->FileList()->viewport(), laterUrls) ? 1 : -1;
+        });
+        QVERIFY(dropUrls(window, urls));
+        QCOMPARE(delivered, 1);
+        QVERIFY(beforeListed);
+        QVERIFY(waitCursor);
+        QVERIFY(!AppCursor::isSet());
+
+        QStringList all{"a.txt"};
+        for (int i = 1; i <= 6000; ++i)
+            all.append(QStringLiteral("h%1.txt").arg(i));
+        QStringList previewed;
+        for (const QString &name : all)
+            previewed.append("new_" + name);
+        QCOMPARE(rows(window->FileList()), all);
+        QCOMPARE(theApp()->theFilesNew, previewed);
+        QCOMPARE(rows(window->FileListNew()), previewed);
+        QCOMPARE(status(window), count(all.size()));
+        QCOMPARE(theApp()->guard().work(), ListGuard::Work::Idle);
+        QCOMPARE(theApp()->guard().waiting(), 0);
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include "app/AnyFileType.h"
 #include "app/App.h"
+#include "app/AppCursor.h"
 #include "app/core/TextOps.h"
 #include "rename/FileEntry.h"
 #include "rename/ListGuard.h"
@@ -16,25 +17,28 @@
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPointer>
+#include <QThread>
 
 #include <algorithm>
 
 namespace {
 
-// Whether a drag carries items of the accepted file type: "special/any" stands for any file or
-// folder, so any local file URL will do.
-bool carriesFiles(const QMimeData *mime, const QString &acceptedType)
+// The URLs of a drag that carries items of the accepted file type, else none: "special/any"
+// stands for any file or folder, so any local file URL will do.
+QList<QUrl> droppedUrls(const QMimeData *mime, const QString &acceptedType)
 {
     if (acceptedType != AnyFileTypeName() || !mime || !mime->hasUrls())
-        return false;
-    const QList<QUrl> urls = mime->urls();
-    return std::any_of(urls.cbegin(), urls.cend(),
-                       [](const QUrl &url) { return url.isLocalFile(); });
+        return {};
+    QList<QUrl> urls = mime->urls();
+    if (std::none_of(urls.cbegin(), urls.cend(), [](const QUrl &url) { return url.isLocalFile(); }))
+        return {};
+    return urls;
 }
 
 // The lists only refer to the dropped files: take them as a copy (or a link), never as a move,
@@ -49,6 +53,32 @@ void acceptAsReference(QDropEvent *event)
         event->accept();
     } else {
         event->acceptProposedAction();
+    }
+}
+
+// From this many listed files on, a drop is taken in beside the event loop.
+constexpr qsizetype LargeDrop = 5000;
+
+// Appends the dropped items to the entries and their new names; `refusal` tells why an item was
+// not taken. Works only on the lists it is given, so it may run beside the event loop.
+void takeIn(const QList<QUrl> &items, QStringList &files, QStringList &fresh, QString &refusal)
+{
+    files.reserve(files.size() + items.size());
+    fresh.reserve(fresh.size() + items.size());
+    for (const QUrl &item : items) {
+        if (!item.isLocalFile())
+            continue; // not a file-system item
+        // A folder's URL may end with "/": the clean path names the folder itself.
+        const QFileInfo file(QDir::cleanPath(item.toLocalFile()));
+        QString name = file.fileName();
+        if (name.isEmpty())
+            name = file.filePath(); // the root folder has no name but its path, "/"
+        if (TextOps::InStr(1, name, QStringLiteral("/")) > 0) {
+            refusal = QStringLiteral("Some files are not accepted because of a / in the name.");
+            continue;
+        }
+        files.append(FileEntry::make(QDir::toNativeSeparators(file.filePath()), name));
+        fresh.append(name);
     }
 }
 
@@ -100,27 +130,58 @@ void Window1::Event_DropObject(const QList<QUrl> &items)
         return;
     if (app->cleanList)
         app->initFields(QStringLiteral("A"));
+    if (app->theFiles.size() + items.size() >= LargeDrop) {
+        takeInDrop(items);
+        return;
+    }
 
     QString refusal;
-    app->theFiles.reserve(app->theFiles.size() + items.size());
-    app->theFilesNew.reserve(app->theFilesNew.size() + items.size());
-    for (const QUrl &item : items) {
-        if (!item.isLocalFile())
-            continue; // not a file-system item
-        // A folder's URL may end with "/": the clean path names the folder itself.
-        const QFileInfo file(QDir::cleanPath(item.toLocalFile()));
-        QString name = file.fileName();
-        if (name.isEmpty())
-            name = file.filePath(); // the root folder has no name but its path, "/"
-        if (TextOps::InStr(1, name, QStringLiteral("/")) > 0) {
-            refusal = QStringLiteral("Some files are not accepted because of a / in the name.");
-            continue;
-        }
-        app->theFiles.append(FileEntry::make(QDir::toNativeSeparators(file.filePath()), name));
-        app->theFilesNew.append(name);
-    }
+    takeIn(items, app->theFiles, app->theFilesNew, refusal);
     ShowFileList(QStringLiteral("S"));
     Vornalix();
+    if (!refusal.isEmpty())
+        app->showMessage(refusal);
+}
+
+// Many files take a while to take in, sort and show: that work runs beside the event loop, so
+// that the window keeps answering (with the wait cursor) and shows the files as soon as they
+// are ready, and then their preview. Meanwhile the drop counts as the start of that preview:
+// commands that arrive wait for it or restart it as they would for the preview itself.
+void Window1::takeInDrop(const QList<QUrl> &items)
+{
+    App *app = theApp();
+    ListGuard &guard = app->guard();
+    if (!guard.enterPreview({}))
+        return; // not reached: a drop only runs while nothing else works
+    AppCursor::set(Qt::WaitCursor);
+
+    QStringList files = app->theFiles;
+    QStringList fresh = app->theFilesNew;
+    QStringList names;
+    qint64 longest = 0;
+    QString refusal;
+    QThread *worker = QThread::create([&] {
+        takeIn(items, files, fresh, refusal);
+        names = arrangeEntries(files, fresh, true, longest);
+    });
+    QEventLoop waiting;
+    connect(worker, &QThread::finished, &waiting, &QEventLoop::quit);
+    worker->start();
+    waiting.exec();
+    worker->wait();
+    delete worker;
+
+    // Nothing changed App's lists meanwhile: every change waited for this drop.
+    app->theFiles = std::move(files);
+    app->theFilesNew = std::move(fresh);
+    AppCursor::clear();
+    if (app->theFiles.isEmpty())
+        ShowFileList(QStringLiteral("S"));
+    else
+        showNames(names, longest);
+    names = QStringList();
+    previewPass();
+    guard.finish();
     if (!refusal.isEmpty())
         app->showMessage(refusal);
 }
@@ -182,9 +243,21 @@ void Window1::resizeEvent(QResizeEvent *event)
     Event_Resizing();
 }
 
+// Reading a drag's URLs costs time with many files: whether it carries files is worked out when
+// it enters and kept while it moves (its data stays the same), and its URLs are read once more
+// when it is dropped.
+bool Window1::dragCarriesFiles(const QMimeData *mime, bool entering)
+{
+    if (entering || mime != m_dragMime) {
+        m_dragMime = mime;
+        m_dragCarriesFiles = !droppedUrls(mime, m_acceptedDropType).isEmpty();
+    }
+    return m_dragCarriesFiles;
+}
+
 void Window1::dragEnterEvent(QDragEnterEvent *event)
 {
-    if (acceptDrops() && carriesFiles(event->mimeData(), m_acceptedDropType))
+    if (acceptDrops() && dragCarriesFiles(event->mimeData(), true))
         acceptAsReference(event);
     else
         event->ignore();
@@ -192,7 +265,7 @@ void Window1::dragEnterEvent(QDragEnterEvent *event)
 
 void Window1::dragMoveEvent(QDragMoveEvent *event)
 {
-    if (acceptDrops() && carriesFiles(event->mimeData(), m_acceptedDropType))
+    if (acceptDrops() && dragCarriesFiles(event->mimeData(), false))
         acceptAsReference(event);
     else
         event->ignore();
@@ -200,12 +273,15 @@ void Window1::dragMoveEvent(QDragMoveEvent *event)
 
 void Window1::dropEvent(QDropEvent *event)
 {
-    if (!acceptDrops() || !carriesFiles(event->mimeData(), m_acceptedDropType)) {
+    m_dragMime = nullptr;
+    const QList<QUrl> urls =
+        acceptDrops() ? droppedUrls(event->mimeData(), m_acceptedDropType) : QList<QUrl>();
+    if (urls.isEmpty()) {
         event->ignore();
         return;
     }
     acceptAsReference(event);
-    Event_DropObject(event->mimeData()->urls());
+    Event_DropObject(urls);
 }
 
 bool Window1::eventFilter(QObject *watched, QEvent *event)
@@ -216,7 +292,7 @@ bool Window1::eventFilter(QObject *watched, QEvent *event)
         case QEvent::DragEnter:
         case QEvent::DragMove: {
             auto *drag = static_cast<QDragMoveEvent *>(event);
-            if (carriesFiles(drag->mimeData(), m_acceptedDropType)) {
+            if (dragCarriesFiles(drag->mimeData(), event->type() == QEvent::DragEnter)) {
                 acceptAsReference(drag);
                 return true;
             }
@@ -224,9 +300,11 @@ bool Window1::eventFilter(QObject *watched, QEvent *event)
         }
         case QEvent::Drop: {
             auto *drop = static_cast<QDropEvent *>(event);
-            if (carriesFiles(drop->mimeData(), m_acceptedDropType)) {
+            m_dragMime = nullptr;
+            const QList<QUrl> urls = droppedUrls(drop->mimeData(), m_acceptedDropType);
+            if (!urls.isEmpty()) {
                 acceptAsReference(drop);
-                Event_DropObject(drop->mimeData()->urls());
+                Event_DropObject(urls);
                 return true;
             }
             break;
