@@ -6,6 +6,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 using namespace TextOps;
 
 namespace NameRules {
@@ -172,6 +174,24 @@ QString sequence(const QString &name, const RuleValues &values, double &running,
 
     running = running < 0 ? fields.start : fields.increment + running;
     const QString number = Format(running, fields.mask);
+
+    // The usual case, a base of single-unit characters, is put together in one piece.
+    const qsizetype point = name.lastIndexOf(u'.');
+    const QStringView plainBase = point >= 0 ? QStringView(name).first(point) : QStringView();
+    const bool singleUnits =
+        std::none_of(plainBase.cbegin(), plainBase.cend(), [](QChar c) { return c.isSurrogate(); });
+    if (singleUnits && fields.position >= 1) {
+        const QStringView extension =
+            point >= 0 ? QStringView(name).sliced(point + 1) : QStringView(name);
+        const qsizetype cut = fields.position > plainBase.size()
+                                  ? plainBase.size()
+                                  : static_cast<qsizetype>(fields.position - 1);
+        QString result;
+        result.reserve(name.size() + number.size() + 1);
+        result.append(plainBase.first(cut)).append(number).append(plainBase.sliced(cut));
+        result.append(u'.').append(extension);
+        return result;
+    }
 
     SplitName split = splitName(name);
     QString &base = split.base;

@@ -389,7 +389,14 @@ void FileListBox::applyPending() const
         self->executeDelayedItemsLayout();
     if (m_selectionPending) {
         self->m_selectionPending = false;
+        // A first visible row that waits is applied next: the view need not scroll to the
+        // selected row first.
+        const bool scrollWaits = m_topRowPending && hasAutoScroll();
+        if (scrollWaits)
+            self->setAutoScroll(false);
         self->applySelection();
+        if (scrollWaits)
+            self->setAutoScroll(true);
     }
     if (m_topRowPending) {
         self->m_topRowPending = false;
