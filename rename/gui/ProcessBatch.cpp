@@ -43,10 +43,18 @@ void App::processBatch()
 
     EventTurns turns(40);
     theFileNames.reserve(theFileNames.size() + theFiles.size());
-    // The names come before any file is handled; a long list lets events run meanwhile.
-    for (const QString &entry : std::as_const(theFiles)) {
-        theFileNames.append(FileEntry::parse(entry).name);
-        if (theFileNames.size() % 1024 == 0 && turns.due())
+    // The names come before any file is handled; a long list lets events run meanwhile. A name
+    // that the left list shows at its entry's row (as after a preview) is shared with the list
+    // rather than held twice.
+    for (qsizetype i = 0; i < theFiles.size(); ++i) {
+        QString name = FileEntry::parse(theFiles.at(i)).name;
+        if (window) {
+            const QString row = window->FileList()->cell(int(i));
+            if (row == name)
+                name = row;
+        }
+        theFileNames.append(name);
+        if (i % 1024 == 1023 && turns.due())
             turns.run();
     }
 

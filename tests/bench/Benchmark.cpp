@@ -145,6 +145,8 @@ struct Timing {
     double previewGap = 0;       // the largest gap between two turns, drop and preview
     double renameFirstTurn = 0;
     double renameGap = 0;
+    long previewPeakMb = 0; // peak resident memory so far, after the preview
+    long renamePeakMb = 0;  // and after the rename run
 };
 
 // Notes the turns of the event loop with a precise 1 ms timer.
@@ -248,12 +250,13 @@ bool timeProgram(const QString &folder, int n, Timing &timing)
     timer.start();
     turns.start();
     dropFiles(window, mime.get());
+    mime.reset();
     waitForIdle();
     timing.preview = timer.nsecsElapsed() / 1e6;
     turns.stop();
     timing.previewFirstTurn = turns.firstGapMs();
     timing.previewGap = turns.largestGapMs();
-    mime.reset();
+    timing.previewPeakMb = peakResidentMb();
 
     flushDisk(folder);
     timer.restart();
@@ -263,6 +266,7 @@ bool timeProgram(const QString &folder, int n, Timing &timing)
     turns.stop();
     timing.renameFirstTurn = turns.firstGapMs();
     timing.renameGap = turns.largestGapMs();
+    timing.renamePeakMb = peakResidentMb();
     theApp()->initFields(QStringLiteral("N"));
     settle(); // the emptied lists are shown, as they would be before a user's next drop
     return countRenamed(folder, n) == n;
@@ -280,6 +284,8 @@ bool measureSize(const QString &base, int n, int repeats, QList<Row> &rows)
     QList<double> renames;
     QList<double> floors;
     Timing worst; // the largest gaps of all repeats
+    long previewPeakMb = 0;
+    long renamePeakMb = 0;
     bool ok = true;
     for (int repeat = 0; repeat < repeats; ++repeat) {
         QTemporaryDir ours(base + QStringLiteral("/ours-XXXXXX"));
@@ -312,10 +318,12 @@ bool measureSize(const QString &base, int n, int repeats, QList<Row> &rows)
         worst.previewGap = std::max(worst.previewGap, timing.previewGap);
         worst.renameFirstTurn = std::max(worst.renameFirstTurn, timing.renameFirstTurn);
         worst.renameGap = std::max(worst.renameGap, timing.renameGap);
+        previewPeakMb = std::max(previewPeakMb, timing.previewPeakMb);
+        renamePeakMb = std::max(renamePeakMb, timing.renamePeakMb);
     }
-    rows.append({QStringLiteral("preview"), n, median(previews), median(floors), peakResidentMb()});
+    rows.append({QStringLiteral("preview"), n, median(previews), median(floors), previewPeakMb});
     printRow(rows.last());
-    rows.append({QStringLiteral("rename"), n, median(renames), median(floors), peakResidentMb()});
+    rows.append({QStringLiteral("rename"), n, median(renames), median(floors), renamePeakMb});
     printRow(rows.last());
     std::printf("%-10s %8d   event loop: drop and preview first turn %.1f ms, largest gap %.1f "
                 "ms; rename run first turn %.1f ms, largest gap %.1f ms\n",

@@ -357,6 +357,8 @@ private Q_SLOTS:
             delivered = dropUrls(window->FileList()->viewport(), laterUrls) ? 1 : -1;
         });
         QVERIFY(dropUrls(window, urls));
+        // The preview follows the drop.
+        QTRY_COMPARE_WITH_TIMEOUT(theApp()->guard().work(), ListGuard::Work::Idle, 30000);
         QCOMPARE(delivered, 1);
         QVERIFY(beforeListed);
         QVERIFY(waitCursor);

@@ -114,8 +114,8 @@ void FileListBox::addRow(const QString &text)
 void FileListBox::setRows(const QStringList &rows, int padTo)
 {
     const int before = static_cast<int>(m_rows.size());
-    if (m_rows.isEmpty() || rows.isEmpty()) {
-        m_rows = rows; // nothing to compare with: sharing costs nothing here
+    if (before <= 1 || rows.isEmpty()) {
+        m_rows = rows; // next to nothing to compare with: sharing costs nothing here
         markRowsChanged(0, std::max(before, static_cast<int>(rows.size())));
     } else if (!m_rows.isSharedWith(rows)) {
         takeRows(rows);

@@ -42,7 +42,7 @@ public:
     // larger. Costs the rows that changed plus a bytewise scan of the list's text handles (no
     // text is read or copied unless it changed; about 0.1 ms for 100,000 rows), and keeps no
     // hold on the caller's list, so that the caller can change an element of it afterwards
-    // without copying it. Into an empty list the rows are shared, not copied.
+    // without copying it. Into a list of at most one row the rows are shared, not copied.
     // As after removeAllRows and addRow for each row: no row is selected and the first visible
     // row is 0 (set both afterwards to keep them).
     void setRows(const QStringList &rows, int padTo = -1);

@@ -76,6 +76,25 @@ void FileListModel::update(const QStringList &rows, int count, int from, int to)
         endRemoveRows();
     }
 
+    if (from <= 0 && to >= std::max(count, m_count)) {
+        // Every row changes: the list itself is kept, as when nothing was shown.
+        const int shown = std::min(count, m_count);
+        if (count < m_count) {
+            beginRemoveRows(QModelIndex(), count, m_count - 1);
+            m_count = count;
+            endRemoveRows();
+        }
+        m_rows = rows;
+        if (shown > 0)
+            Q_EMIT dataChanged(index(0), index(shown - 1), {Qt::DisplayRole});
+        if (count > m_count) {
+            beginInsertRows(QModelIndex(), m_count, count - 1);
+            m_count = count;
+            endInsertRows();
+        }
+        return;
+    }
+
     // The caller names the rows that may have changed: they are taken without looking at them.
     const int first = std::max(from, 0);
     const int end = std::min(to, m_count);

@@ -26,7 +26,7 @@ public:
     // Shows `rows` followed by empty rows up to `count` rows. Of the rows shown before and
     // after, only those in [from, to) are taken (and announced as changed); the others must be
     // unchanged. Rows added at the end are always taken.
-    // When no row is shown yet, the list itself is kept (no copy).
+    // When no row is shown yet, or every row changes, the list itself is kept (no copy).
     void update(const QStringList &rows, int count, int from, int to);
 
 private:

@@ -24,6 +24,7 @@
 #include <QMimeData>
 #include <QPointer>
 #include <QThread>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -145,7 +146,7 @@ void Window1::Event_DropObject(const QList<QUrl> &items)
 
 // Many files take a while to take in, sort and show: that work runs beside the event loop, so
 // that the window keeps answering (with the wait cursor) and shows the files as soon as they
-// are ready, and then their preview. Meanwhile the drop counts as the start of that preview:
+// are ready, and then their preview. Until the preview ends, the drop counts as its start:
 // commands that arrive wait for it or restart it as they would for the preview itself.
 void Window1::takeInDrop(const QList<QUrl> &items)
 {
@@ -180,10 +181,16 @@ void Window1::takeInDrop(const QList<QUrl> &items)
     else
         showNames(names, longest);
     names = QStringList();
-    previewPass();
-    guard.finish();
-    if (!refusal.isEmpty())
-        app->showMessage(refusal);
+    // The preview follows once the drop has been handled: the drag's data, as long as the list
+    // of files, is gone by then.
+    const QPointer<Window1> self(this);
+    QTimer::singleShot(0, app, [self, refusal] {
+        if (self)
+            self->previewPass();
+        theApp()->guard().finish();
+        if (!refusal.isEmpty())
+            theApp()->showMessage(refusal);
+    });
 }
 
 void Window1::Event_Resizing()
