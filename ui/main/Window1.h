@@ -178,6 +178,9 @@ private:
     void showNames(const QStringList &names, qint64 longest);
     // Takes dropped items in and shows them, with the event loop running beside the work.
     void takeInDrop(const QList<QUrl> &items);
+    // The second half of it: sorts the entries taken in, makes them App's, shows them and
+    // previews their new names.
+    void showDrop(QStringList &files, QStringList &fresh);
     // Whether the drag with this data carries files; `entering` when the drag has just entered.
     bool dragCarriesFiles(const QMimeData *mime, bool entering);
 

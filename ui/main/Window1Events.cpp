@@ -27,6 +27,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -81,6 +82,18 @@ void takeIn(const QList<QUrl> &items, QStringList &files, QStringList &fresh, QS
         files.append(FileEntry::make(QDir::toNativeSeparators(file.filePath()), name));
         fresh.append(name);
     }
+}
+
+// Runs the work on a thread of its own while the event loop runs here; returns when it is done.
+void runBeside(const std::function<void()> &work)
+{
+    QThread *worker = QThread::create(work);
+    QEventLoop waiting;
+    QObject::connect(worker, &QThread::finished, &waiting, &QEventLoop::quit);
+    worker->start();
+    waiting.exec();
+    worker->wait();
+    delete worker;
 }
 
 } // namespace
@@ -151,28 +164,36 @@ void Window1::Event_DropObject(const QList<QUrl> &items)
 void Window1::takeInDrop(const QList<QUrl> &items)
 {
     App *app = theApp();
-    ListGuard &guard = app->guard();
-    if (!guard.enterPreview({}))
+    if (!app->guard().enterPreview({}))
         return; // not reached: a drop only runs while nothing else works
     AppCursor::set(Qt::WaitCursor);
 
     QStringList files = app->theFiles;
     QStringList fresh = app->theFilesNew;
+    QString refusal;
+    runBeside([&] { takeIn(items, files, fresh, refusal); });
+
+    // The drag's data, as long as the list of files, is gone once the drop has been handled:
+    // sorting and the preview follow then.
+    const QPointer<Window1> self(this);
+    QTimer::singleShot(0, app, [self, files, fresh, refusal]() mutable {
+        if (self)
+            self->showDrop(files, fresh);
+        AppCursor::clear();
+        theApp()->guard().finish();
+        if (!refusal.isEmpty())
+            theApp()->showMessage(refusal);
+    });
+}
+
+void Window1::showDrop(QStringList &files, QStringList &fresh)
+{
     QStringList names;
     qint64 longest = 0;
-    QString refusal;
-    QThread *worker = QThread::create([&] {
-        takeIn(items, files, fresh, refusal);
-        names = arrangeEntries(files, fresh, true, longest);
-    });
-    QEventLoop waiting;
-    connect(worker, &QThread::finished, &waiting, &QEventLoop::quit);
-    worker->start();
-    waiting.exec();
-    worker->wait();
-    delete worker;
+    runBeside([&] { names = arrangeEntries(files, fresh, true, longest); });
 
     // Nothing changed App's lists meanwhile: every change waited for this drop.
+    App *app = theApp();
     app->theFiles = std::move(files);
     app->theFilesNew = std::move(fresh);
     AppCursor::clear();
@@ -181,16 +202,7 @@ void Window1::takeInDrop(const QList<QUrl> &items)
     else
         showNames(names, longest);
     names = QStringList();
-    // The preview follows once the drop has been handled: the drag's data, as long as the list
-    // of files, is gone by then.
-    const QPointer<Window1> self(this);
-    QTimer::singleShot(0, app, [self, refusal] {
-        if (self)
-            self->previewPass();
-        theApp()->guard().finish();
-        if (!refusal.isEmpty())
-            theApp()->showMessage(refusal);
-    });
+    previewPass();
 }
 
 void Window1::Event_Resizing()
