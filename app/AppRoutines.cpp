@@ -32,7 +32,7 @@ void App::initFields(const QString &mode)
     listedItems.clear();
 
     Window1 *window = theWindow1();
-    ReportDisplay::forget();
+    window->reportDisplay()->forget();
     window->FileList()->removeAllRows();
     window->FileList()->setColumnWidths(QStringLiteral("100%"));
     window->FileList()->addRow(ltDragFiles());

@@ -26,6 +26,18 @@ void ListedItems::clear()
     m_items = QHash<QString, ListedItem>();
 }
 
+void ListedItems::takeOver(ListedItems &other)
+{
+    other.m_folder.release();
+    if (m_items.isEmpty()) {
+        m_items.swap(other.m_items);
+        return;
+    }
+    for (auto note = other.m_items.cbegin(); note != other.m_items.cend(); ++note)
+        m_items.insert(note.key(), note.value());
+    other.m_items = QHash<QString, ListedItem>();
+}
+
 const ListedItem *ListedItems::find(const QString &entry) const
 {
     const auto found = m_items.constFind(entry);

@@ -15,6 +15,8 @@ public:
     void record(const QString &entry);
     void endOfList();
     void clear();
+    // Adds the other's notes, replacing older notes of the same entries, and leaves it empty.
+    void takeOver(ListedItems &other);
     // The note for the entry, or null when it was never noted.
     const ListedItem *find(const QString &entry) const;
 

@@ -7,6 +7,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 using namespace TextOps;
 
 namespace NameRules {
@@ -24,11 +26,15 @@ struct SplitName {
 // The name split at its last point. Without a point, all of it is the extension.
 SplitName splitName(const QString &name)
 {
-    QStringList pieces = Split(name, Point);
     SplitName split;
-    split.hasPoint = pieces.size() > 1;
-    split.extension = pieces.takeLast();
-    split.base = Join(pieces, Point);
+    const qsizetype point = name.lastIndexOf(u'.');
+    split.hasPoint = point >= 0;
+    if (!split.hasPoint) {
+        split.extension = name;
+        return split;
+    }
+    split.base = name.left(point);
+    split.extension = name.mid(point + 1);
     return split;
 }
 
@@ -143,33 +149,69 @@ QString append(const QString &name, const RuleValues &values)
 
 QString sequence(const QString &name, const RuleValues &values, double &running, qint64 lastIndex)
 {
+    SequenceFields fields;
+    return sequence(name, values, running, lastIndex, fields);
+}
+
+QString sequence(const QString &name, const RuleValues &values, double &running, qint64 lastIndex,
+                 SequenceFields &fields)
+{
     const QString startText = values.seqStart();
     if (startText.isEmpty())
         return name;
-    const double start = Val(startText);
-    if (!(start >= 0))
+    const QString incrementText = values.seqIncrement();
+    const QString userMask = values.seqMask();
+    const QString positionText = values.seqPosition();
+    if (!fields.parsed || fields.lastIndex != lastIndex || fields.startText != startText ||
+        fields.incrementText != incrementText || fields.userMask != userMask ||
+        fields.positionText != positionText) {
+        fields.parsed = true;
+        fields.startText = startText;
+        fields.incrementText = incrementText;
+        fields.userMask = userMask;
+        fields.positionText = positionText;
+        fields.lastIndex = lastIndex;
+        fields.start = Val(startText);
+        fields.increment = Val(incrementText);
+        if (!userMask.isEmpty()) {
+            fields.mask = formatMask(userMask);
+        } else {
+            const qint64 places = lastIndex > 3 ? lastIndex : 3;
+            fields.mask = QStringLiteral("\\_") + Left(QStringLiteral("0000000000"), places);
+        }
+        double position = Val(positionText);
+        if (position <= 0)
+            position = 999;
+        fields.position = whole(position);
+    }
+    if (!(fields.start >= 0))
         return name;
 
-    running = running < 0 ? start : Val(values.seqIncrement()) + running;
+    running = running < 0 ? fields.start : fields.increment + running;
+    const QString number = Format(running, fields.mask);
 
-    const QString userMask = values.seqMask();
-    QString mask;
-    if (!userMask.isEmpty()) {
-        mask = formatMask(userMask);
-    } else {
-        const qint64 places = lastIndex > 3 ? lastIndex : 3;
-        mask = QStringLiteral("\\_") + Left(QStringLiteral("0000000000"), places);
+    // The usual case, a base of single-unit characters, is put together in one piece.
+    const qsizetype point = name.lastIndexOf(u'.');
+    const QStringView plainBase = point >= 0 ? QStringView(name).first(point) : QStringView();
+    const bool singleUnits =
+        std::none_of(plainBase.cbegin(), plainBase.cend(), [](QChar c) { return c.isSurrogate(); });
+    if (singleUnits && fields.position >= 1) {
+        const QStringView extension =
+            point >= 0 ? QStringView(name).sliced(point + 1) : QStringView(name);
+        const qsizetype cut = fields.position > plainBase.size()
+                                  ? plainBase.size()
+                                  : static_cast<qsizetype>(fields.position - 1);
+        QString result;
+        result.reserve(name.size() + number.size() + 1);
+        result.append(plainBase.first(cut)).append(number).append(plainBase.sliced(cut));
+        result.append(u'.').append(extension);
+        return result;
     }
-    const QString number = Format(running, mask);
 
     SplitName split = splitName(name);
     QString &base = split.base;
     const qint64 length = Len(base);
-
-    double position = Val(values.seqPosition());
-    if (position <= 0)
-        position = 999;
-    const qint64 p = whole(position);
+    const qint64 p = fields.position;
 
     if (length < p)
         base = base + number;
@@ -182,11 +224,18 @@ QString sequence(const QString &name, const RuleValues &values, double &running,
 
 QString applyAll(const QString &name, RuleValues &values, double &running, qint64 lastIndex)
 {
+    SequenceFields fields;
+    return applyAll(name, values, running, lastIndex, fields);
+}
+
+QString applyAll(const QString &name, RuleValues &values, double &running, qint64 lastIndex,
+                 SequenceFields &fields)
+{
     QString result = removeAndMove(name, values);
     result = replace(result, values);
     result = prepend(result, values);
     result = append(result, values);
-    result = sequence(result, values, running, lastIndex);
+    result = sequence(result, values, running, lastIndex, fields);
     // Bytes of the name that are not UTF-8 and that the rules have brought together into a
     // valid sequence show as the character that the file will bear. A name that the rules
     // leave alone stays exactly as it is.

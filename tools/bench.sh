@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds Vornalix and runs its benchmark: preview and rename of 1,000 to 100,000 files against
 # the file system's own cost, and start-up against a minimal Qt program.
-# Extra arguments go to the benchmark, e.g. --sizes 1000.
+# Extra arguments go to the benchmark, e.g. --sizes 1000, or --dir /dev/shm for a run on tmpfs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/install-deps.sh

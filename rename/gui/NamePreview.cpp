@@ -6,15 +6,15 @@
 #include "rename/NameRules.h"
 #include "rename/OpenFolder.h"
 #include "rename/RenameStep.h"
+#include "rename/gui/EventTurns.h"
 #include "rename/gui/WindowRuleValues.h"
 #include "ui/main/FileListBox.h"
 
-#include <QCoreApplication>
 #include <QPointer>
 
 // The name preview: computes every listed file's new name from the rule fields into
 // App::theFilesNew and shows it in the right list, one file at a time, letting pending events
-// run after each file so that the window stays responsive.
+// run every few milliseconds so that the window stays responsive.
 void Window1::Vornalix()
 {
     ListGuard &guard = theApp()->guard();
@@ -41,6 +41,7 @@ bool Window1::previewPass()
     const QStringList previous = app->theFilesNew;
     // Consecutive entries of one folder share its open handle.
     OpenFolder folder;
+    NameRules::SequenceFields sequenceFields;
 
     for (;;) {
         app->theFilesNew.clear();
@@ -52,8 +53,9 @@ bool Window1::previewPass()
         }
         double running = -1;
         bool restart = false;
+        EventTurns turns(10);
 
-        for (qsizetype i = 0; i <= app->theFiles.size() - 1; ++i) {
+        for (qsizetype i = 0; i < app->theFiles.size(); ++i) {
             const qsizetype lastIndex = app->theFiles.size() - 1;
             const FileEntry entry = FileEntry::parse(app->theFiles.at(i));
             app->theFilesNew.append(QString());
@@ -61,21 +63,27 @@ bool Window1::previewPass()
             if (RenameStep::listedFileExists(entry, folder)) {
                 QString result;
                 try {
-                    result = NameRules::applyAll(entry.name, values, running, lastIndex);
+                    result =
+                        NameRules::applyAll(entry.name, values, running, lastIndex, sequenceFields);
                 } catch (...) {
                     result = entry.name; // a name the rules cannot handle stays as it is
                 }
                 app->theFilesNew[i] = result;
                 right->setCell(int(i), 0, result);
             }
+            if (i + 1 < app->theFiles.size() && !turns.due())
+                continue;
 
-            if (i > 15) {
-                left->setFirstVisibleRow(int(i - 15));
-                right->setFirstVisibleRow(int(i - 15));
+            // The lists follow the preview: the file last worked on stays in view.
+            if (turns.showDue() || i + 1 == app->theFiles.size()) {
+                if (i > 15) {
+                    left->setFirstVisibleRow(int(i - 15));
+                    right->setFirstVisibleRow(int(i - 15));
+                }
+                left->refresh();
+                right->refresh();
             }
-            left->refresh();
-            right->refresh();
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            turns.run();
 
             if (guard.stopRequested()) {
                 // A change of the lists waits for us: leave now, with one new name per entry

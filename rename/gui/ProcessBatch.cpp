@@ -7,18 +7,19 @@
 #include "rename/OpenFolder.h"
 #include "rename/RenameJournal.h"
 #include "rename/RenameStep.h"
+#include "rename/gui/EventTurns.h"
 #include "ui/dialogs/Message.h"
 #include "ui/main/FileListBox.h"
-#include "ui/main/ReportDisplay.h"
 #include "ui/main/Window1.h"
 
-#include <QCoreApplication>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 
 // The rename run: applies the previewed names on disk, one file at a time, writes a report line
-// per file at the file's index in theFileNames and shows the report in both lists.
+// per file at the file's index in theFileNames and shows the report in both lists. Pending
+// events run every few milliseconds; once per display frame, a turn first shows the report up
+// to the file last handled.
 void App::processBatch()
 {
     ListGuard &runGuard = guard();
@@ -43,17 +44,46 @@ void App::processBatch()
     note->PushButton1()->setVisible(false);
     showMessage(ltProcessing());
 
-    ReportDisplay::forget(); // the first report display of this run rebuilds both lists
+    EventTurns turns(40);
     theFileNames.reserve(theFileNames.size() + theFiles.size());
-    for (const QString &entry : std::as_const(theFiles))
-        theFileNames.append(FileEntry::parse(entry).name);
+    // The names come before any file is handled; a long list lets events run meanwhile. A name
+    // that the left list shows at its entry's row (as after a preview) is shared with the list
+    // rather than held twice.
+    for (qsizetype i = 0; i < theFiles.size(); ++i) {
+        QString name = FileEntry::parse(theFiles.at(i)).name;
+        if (window) {
+            const QString row = window->FileList()->cell(int(i));
+            if (row == name)
+                name = row;
+        }
+        theFileNames.append(name);
+        if (i % 1024 == 1023 && turns.due())
+            turns.run();
+    }
 
     const RenameStep::Texts texts{ltRenamed(), ltRenameTo(), ltFileExists(), ltNotChanged(),
                                   ltNotFound()};
+    // The report up to the file last handled, and that file selected and in view.
+    const auto showProgress = [&window](qsizetype j) {
+        if (!window)
+            return;
+        window->ShowFileList(QStringLiteral("X"));
+        FileListBox *left = window->FileList();
+        FileListBox *right = window->FileListNew();
+        left->setSelectedRow(int(j));
+        right->setSelectedRow(int(j));
+        if (j > 15) {
+            left->setFirstVisibleRow(int(j - 15));
+            right->setFirstVisibleRow(int(j - 15));
+        }
+        left->refresh();
+        right->refresh();
+    };
     // Consecutive entries of one folder share its open handle, closed when the run ends.
     OpenFolder folder;
     qint64 count = 0;
     bool handled = false;
+    qsizetype unshown = -1; // the last file handled since the last display
     for (qsizetype j = 0; j <= theFiles.size() - 1; ++j) {
         if (j >= theFileNames.size())
             break; // the report always covers every entry; never read past its end
@@ -71,22 +101,19 @@ void App::processBatch()
         }
         theFileNames[j] = result.line;
         theFilesNew[j] = QString();
-        ReportDisplay::rowChanged(j);
+        unshown = j;
 
-        if (window) {
-            window->ShowFileList(QStringLiteral("X"));
-            FileListBox *left = window->FileList();
-            FileListBox *right = window->FileListNew();
-            left->setSelectedRow(int(j));
-            right->setSelectedRow(int(j));
-            if (j > 15) {
-                left->setFirstVisibleRow(int(j - 15));
-                right->setFirstVisibleRow(int(j - 15));
+        if (turns.due()) {
+            if (turns.showDue()) {
+                showProgress(j);
+                unshown = -1;
             }
-            left->refresh();
-            right->refresh();
+            turns.run();
         }
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 40);
+    }
+    if (unshown >= 0) {
+        showProgress(unshown);
+        turns.run();
     }
 
     folder.release();

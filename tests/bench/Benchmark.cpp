@@ -1,9 +1,10 @@
 // Measures the name preview and the rename run of the real program against what the file
 // system itself costs, and the program's start-up against a minimal Qt Widgets program.
 //
-//   vornalix_bench [--sizes 1000,10000,100000] [--repeats 3] [--startup-runs 7]
+//   vornalix_bench [--sizes 1000,10000,100000] [--repeats 3] [--startup-runs 7] [--dir FOLDER]
 //
-// For each size N it creates N empty files in a fresh folder beside the build, drops them on the
+// For each size N it creates N empty files in a fresh folder beside the build (or in --dir, say
+// /dev/shm for a run on tmpfs), drops them on the
 // real main window (a QDropEvent with N file URLs, as a user's drop) with the rules Prepend
 // "IMG_" and a sequence number (start 1, mask "_#####"), times the drop until the preview has
 // finished, then times App::processBatch and checks that every file carries its new name. On an
@@ -14,6 +15,11 @@
 // the background), so each size is measured several times on fresh sets, the floor and the
 // program taking turns to go first, with the disk's pending writes flushed before every timed
 // phase; the table gives the medians.
+//
+// While the program works, a precise 1 ms timer notes every turn of the event loop: the largest
+// gap between two turns is the longest the window could not answer the user. It is given per
+// phase (the drop with its preview, the rename run), and for the first turn after each phase
+// began (how long a drop or a run blocks before anything can show).
 
 #include "app/App.h"
 #include "app/Startup.h"
@@ -30,6 +36,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QTimer>
 #include <QUrl>
 
 #include <algorithm>
@@ -134,6 +141,53 @@ struct Timing {
     double preview = 0;
     double rename = 0;
     double floor = 0;
+    double previewFirstTurn = 0; // ms from the drop to the first turn of the event loop
+    double previewGap = 0;       // the largest gap between two turns, drop and preview
+    double renameFirstTurn = 0;
+    double renameGap = 0;
+    long previewPeakMb = 0; // peak resident memory so far, after the preview
+    long renamePeakMb = 0;  // and after the rename run
+};
+
+// Notes the turns of the event loop with a precise 1 ms timer.
+class TurnWatch {
+public:
+    TurnWatch()
+    {
+        m_timer.setTimerType(Qt::PreciseTimer);
+        m_timer.setInterval(1);
+        QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [this] { turn(); });
+    }
+    void start()
+    {
+        m_firstGapNs = -1;
+        m_largestGapNs = 0;
+        m_sinceTurn.start();
+        m_timer.start();
+    }
+    // Ends the watch; the time since the last turn counts as a gap too.
+    void stop()
+    {
+        turn();
+        m_timer.stop();
+    }
+    double firstGapMs() const { return m_firstGapNs / 1e6; }
+    double largestGapMs() const { return m_largestGapNs / 1e6; }
+
+private:
+    void turn()
+    {
+        const qint64 gap = m_sinceTurn.nsecsElapsed();
+        m_sinceTurn.restart();
+        if (m_firstGapNs < 0)
+            m_firstGapNs = gap;
+        m_largestGapNs = std::max(m_largestGapNs, gap);
+    }
+
+    QTimer m_timer;
+    QElapsedTimer m_sinceTurn;
+    qint64 m_firstGapNs = -1;
+    qint64 m_largestGapNs = 0;
 };
 
 void printRow(const Row &row)
@@ -152,12 +206,30 @@ void settle()
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
 }
 
+// A user's drop of the drag's data over the left list: enter, move, drop. Qt delivers the drop
+// to the widget that accepted the drag. Returns once the window has handled the drop.
+void dropFiles(Window1 *window, const QMimeData *mime)
+{
+    QWidget *target = window->childAt(QPoint(100, 200));
+    if (!target)
+        target = window;
+    DropSimulator::drag(target, mime, target->mapFrom(window, QPoint(100, 200)));
+}
+
+// Lets the event loop run until the name preview (and any work waiting for it) has ended.
+void waitForIdle()
+{
+    while (theApp()->guard().work() != ListGuard::Work::Idle)
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+}
+
 // The drop of n files on the left list, timed until the preview has finished, then the rename
 // run. False when a file did not get its new name.
 bool timeProgram(const QString &folder, int n, Timing &timing)
 {
     Window1 *window = theWindow1();
-    // The drag's data lives as long as the drag: it is gone once the drop has been handled.
+    // The drag's data, made by the drag source before the drag starts; it lives as long as the
+    // drag and is gone once the drop has been handled.
     auto mime = std::make_unique<QMimeData>();
     {
         QList<QUrl> urls;
@@ -167,22 +239,28 @@ bool timeProgram(const QString &folder, int n, Timing &timing)
         mime->setUrls(urls);
     }
 
-    // The events of a user's drop over the left list: enter, move, drop. Qt delivers the drop
-    // to the widget that accepted the drag.
-    QWidget *target = window->childAt(QPoint(100, 200));
-    if (!target)
-        target = window;
-    const QPoint at = target->mapFrom(window, QPoint(100, 200));
+    TurnWatch turns;
     QElapsedTimer timer;
     timer.start();
-    DropSimulator::drag(target, mime.get(), at); // a refused drop renames nothing
-    timing.preview = timer.nsecsElapsed() / 1e6;
+    turns.start();
+    dropFiles(window, mime.get()); // a refused drop renames nothing
     mime.reset();
+    waitForIdle();
+    timing.preview = timer.nsecsElapsed() / 1e6;
+    turns.stop();
+    timing.previewFirstTurn = turns.firstGapMs();
+    timing.previewGap = turns.largestGapMs();
+    timing.previewPeakMb = peakResidentMb();
 
     flushDisk(folder);
     timer.restart();
+    turns.start();
     theApp()->processBatch();
     timing.rename = timer.nsecsElapsed() / 1e6;
+    turns.stop();
+    timing.renameFirstTurn = turns.firstGapMs();
+    timing.renameGap = turns.largestGapMs();
+    timing.renamePeakMb = peakResidentMb();
     theApp()->initFields(QStringLiteral("N"));
     settle(); // the emptied lists are shown, as they would be before a user's next drop
     return countRenamed(folder, n) == n;
@@ -199,6 +277,9 @@ bool measureSize(const QString &base, int n, int repeats, QList<Row> &rows)
     QList<double> previews;
     QList<double> renames;
     QList<double> floors;
+    Timing worst; // the largest gaps of all repeats
+    long previewPeakMb = 0;
+    long renamePeakMb = 0;
     bool ok = true;
     for (int repeat = 0; repeat < repeats; ++repeat) {
         QTemporaryDir ours(base + QStringLiteral("/ours-XXXXXX"));
@@ -227,11 +308,22 @@ bool measureSize(const QString &base, int n, int repeats, QList<Row> &rows)
         previews.append(timing.preview);
         renames.append(timing.rename);
         floors.append(timing.floor);
+        worst.previewFirstTurn = std::max(worst.previewFirstTurn, timing.previewFirstTurn);
+        worst.previewGap = std::max(worst.previewGap, timing.previewGap);
+        worst.renameFirstTurn = std::max(worst.renameFirstTurn, timing.renameFirstTurn);
+        worst.renameGap = std::max(worst.renameGap, timing.renameGap);
+        previewPeakMb = std::max(previewPeakMb, timing.previewPeakMb);
+        renamePeakMb = std::max(renamePeakMb, timing.renamePeakMb);
     }
-    rows.append({QStringLiteral("preview"), n, median(previews), median(floors), peakResidentMb()});
+    rows.append({QStringLiteral("preview"), n, median(previews), median(floors), previewPeakMb});
     printRow(rows.last());
-    rows.append({QStringLiteral("rename"), n, median(renames), median(floors), peakResidentMb()});
+    rows.append({QStringLiteral("rename"), n, median(renames), median(floors), renamePeakMb});
     printRow(rows.last());
+    std::printf("%-10s %8d   event loop: drop and preview first turn %.1f ms, largest gap %.1f "
+                "ms; rename run first turn %.1f ms, largest gap %.1f ms\n",
+                "gaps", n, worst.previewFirstTurn, worst.previewGap, worst.renameFirstTurn,
+                worst.renameGap);
+    std::fflush(stdout);
     return ok;
 }
 
@@ -302,6 +394,7 @@ int main(int argc, char **argv)
     QList<int> sizes{1000, 10000, 100000};
     int startupRuns = 7;
     int repeats = 3;
+    QString dir;
     for (int i = 1; i < argc; ++i) {
         const QByteArray arg = argv[i];
         if (arg == "--startup-child" && i + 1 < argc)
@@ -312,6 +405,8 @@ int main(int argc, char **argv)
                 sizes.append(size.toInt());
         } else if (arg == "--repeats" && i + 1 < argc) {
             repeats = std::max(1, QByteArray(argv[++i]).toInt());
+        } else if (arg == "--dir" && i + 1 < argc) {
+            dir = QFile::decodeName(argv[++i]);
         } else if (arg == "--startup-runs" && i + 1 < argc) {
             startupRuns = std::max(1, QByteArray(argv[++i]).toInt());
         }
@@ -321,14 +416,16 @@ int main(int argc, char **argv)
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
     std::unique_ptr<App> app(InitializeApplication(argc, argv));
     app->setQuitOnLastWindowClosed(false);
-    // Beside the build, so on the same disk as the build.
-    const QString base = QCoreApplication::applicationDirPath() + QStringLiteral("/../bench-files");
+    // Beside the build, so on the same disk as the build, unless a folder is given.
+    const QString base =
+        dir.isEmpty() ? QCoreApplication::applicationDirPath() + QStringLiteral("/../bench-files")
+                      : QDir(dir).absoluteFilePath(QStringLiteral("vornalix-bench"));
     QDir().mkpath(base);
     // The main window as a user finds it: on screen and painted before the first drop.
     theWindow1();
     settle();
 
-    std::printf("cores: %ld\n", sysconf(_SC_NPROCESSORS_ONLN));
+    std::printf("cores: %ld, files in %s\n", sysconf(_SC_NPROCESSORS_ONLN), qPrintable(base));
     std::printf("%-10s %8s %12s %12s %8s %10s\n", "phase", "N", "ours (ms)", "floor (ms)", "ratio",
                 "peak (MB)");
     QList<Row> rows;

@@ -310,6 +310,36 @@ private Q_SLOTS:
         for (const QString &name : names)
             result << NameRules::sequence(name, values, running, lastIndex);
         QTEST(result, "expected");
+
+        // The same with the fields parsed once for all names, as a preview does.
+        NameRules::SequenceFields fields;
+        running = -1;
+        result.clear();
+        for (const QString &name : names)
+            result << NameRules::sequence(name, values, running, lastIndex, fields);
+        QTEST(result, "expected");
+    }
+
+    // Fields parsed once still follow a field that changes between two names.
+    void sequenceFieldsFollowChanges()
+    {
+        PlainRuleValues values = off();
+        values.start = QStringLiteral("1");
+        values.increment = QStringLiteral("1");
+        values.mask = QStringLiteral("_##");
+        values.position = QStringLiteral("999");
+        NameRules::SequenceFields fields;
+        double running = -1;
+        QCOMPARE(NameRules::sequence("a.txt", values, running, 5, fields), "a_01.txt");
+        values.mask = QStringLiteral("-#");
+        values.increment = QStringLiteral("10");
+        QCOMPARE(NameRules::sequence("b.txt", values, running, 5, fields), "b-11.txt");
+        values.position = QStringLiteral("1");
+        QCOMPARE(NameRules::sequence("c.txt", values, running, 5, fields), "-21c.txt");
+        values.mask.clear();
+        QCOMPARE(NameRules::sequence("d.txt", values, running, 5, fields), "_00031d.txt");
+        values.start.clear();
+        QCOMPARE(NameRules::sequence("e.txt", values, running, 5, fields), "e.txt");
     }
 
     void hugeStartStaysWhole()

@@ -3,6 +3,7 @@
 #include "ui/main/FileListBox.h"
 
 #include <QAbstractItemDelegate>
+#include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QDropEvent>
 #include <QHeaderView>
@@ -17,6 +18,14 @@
 
 namespace {
 
+// Checks every signal of the list's model as it comes: begin and end of row changes that do
+// not match, or rows announced that the model does not have, fail the test.
+void watchModel(FileListBox *list)
+{
+    new QAbstractItemModelTester(list->model(),
+                                 QAbstractItemModelTester::FailureReportingMode::QtTest, list);
+}
+
 // A plain window with one list in it, shown offscreen.
 struct Shown {
     QWidget window;
@@ -24,6 +33,7 @@ struct Shown {
 
     Shown() : list(new FileListBox(&window))
     {
+        watchModel(list);
         window.resize(350, 370);
         list->setGeometry(1, 2, 348, 366);
         window.show();
@@ -87,6 +97,7 @@ private Q_SLOTS:
     void rowsAndCells()
     {
         FileListBox list;
+        watchModel(&list);
         QCOMPARE(list.rowCount(), 0);
         QCOMPARE(list.cell(0), QString());
         list.addRow(QStringLiteral("a.txt"));
@@ -124,6 +135,7 @@ private Q_SLOTS:
     void setRowsShowsOnlyWhatChanged()
     {
         FileListBox list;
+        watchModel(&list);
         QAbstractItemModel *model = list.model();
         QStringList source = numbered(QStringLiteral("name "), 50);
         list.setRows(source);
@@ -320,6 +332,7 @@ private Q_SLOTS:
     void rowLengthCountsCharacters()
     {
         FileListBox list;
+        watchModel(&list);
         list.setRows({QStringLiteral("a\U0001F600b"), QString(), QStringLiteral("caf\u00e9.txt")});
         QCOMPARE(list.rowLength(0), 3);
         QCOMPARE(list.rowLength(1), 0);
@@ -423,6 +436,7 @@ private Q_SLOTS:
         list->setRows(report);
         list->syncNow();
         FileListBox right(&shown.window);
+        watchModel(&right);
         for (int j = 0; j < 400; ++j) {
             report[j] = QStringLiteral("--> done ") + QString::number(j);
             fresh[j] = QString();
@@ -453,7 +467,9 @@ private Q_SLOTS:
     void syncHook()
     {
         FileListBox list;
+        watchModel(&list);
         FileListBox other;
+        watchModel(&other);
         int calls = 0;
         int shownAtHook = -1;
         list.setSyncHook([&] {

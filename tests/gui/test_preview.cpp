@@ -1,5 +1,6 @@
 #include "app/App.h"
 #include "rename/ListGuard.h"
+#include "rename/gui/EventTurns.h"
 #include "support/TestSupport.h"
 #include "support/WindowTestHelpers.h"
 #include "ui/main/FileListBox.h"
@@ -30,7 +31,13 @@ private:
     }
 
 private Q_SLOTS:
-    void initTestCase() { openWindow(); }
+    void initTestCase()
+    {
+        // A turn of the event loop, and a display, after every file: the tests below follow
+        // the preview file by file.
+        EventTurns::setSlices(0, 0);
+        openWindow();
+    }
 
     void init()
     {

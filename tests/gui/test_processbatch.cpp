@@ -2,6 +2,7 @@
 #include "app/AppCursor.h"
 #include "rename/ListGuard.h"
 #include "rename/RenameJournal.h"
+#include "rename/gui/EventTurns.h"
 #include "support/FolderPicture.h"
 #include "support/TestSupport.h"
 #include "support/UserDriver.h"
@@ -62,7 +63,13 @@ private:
     }
 
 private Q_SLOTS:
-    void initTestCase() { openWindow(); }
+    void initTestCase()
+    {
+        // A turn of the event loop, and a display, after every file: the tests below follow
+        // the run file by file.
+        EventTurns::setSlices(0, 0);
+        openWindow();
+    }
 
     void init()
     {

@@ -1,7 +1,12 @@
 #include "app/App.h"
+#include "app/AppCursor.h"
 #include "rename/FileEntry.h"
 #include "rename/ListGuard.h"
+#include "rename/ListedItems.h"
+#include "rename/NativeText.h"
+#include "support/FolderPicture.h"
 #include "support/TestSupport.h"
+#include "support/UserDriver.h"
 #include "support/WindowTestHelpers.h"
 #include "ui/dialogs/Message.h"
 #include "ui/main/FileListBox.h"
@@ -67,6 +72,9 @@ private Q_SLOTS:
         dir = std::make_unique<QTemporaryDir>();
         resetWindow(window, QStringLiteral("new_"));
     }
+
+    // The temporary folder's own clean-up cannot name what is not valid UTF-8.
+    void cleanup() { FolderPicture::emptyFolder(QFile::encodeName(dir->path())); }
 
     void cleanupTestCase() { closeMessages(); }
 
@@ -334,6 +342,73 @@ private Q_SLOTS:
         for (const QString &name : theApp()->theFilesNew)
             QVERIFY2(name.startsWith("other_"), qPrintable(name));
         QCOMPARE(theApp()->theFilesNew.size(), names.size());
+    }
+
+    // Many files are taken in beside the event loop: the window answers meanwhile, with the
+    // wait cursor, and a drop that arrives then waits and is listed with them afterwards.
+    void largeDropKeepsWindowAnswering()
+    {
+        QStringList names;
+        for (int i = 6000; i >= 1; --i)
+            names.append(QStringLiteral("h%1.txt").arg(i));
+        const QList<QUrl> urls = makeFiles(dir->path(), names);
+        QCOMPARE(urls.size(), names.size());
+        const QList<QUrl> laterUrls = makeFiles(dir->path(), {"a.txt"});
+
+        bool beforeListed = false;
+        bool waitCursor = false;
+        int delivered = 0;
+        QTimer::singleShot(0, this, [&] {
+            beforeListed = theApp()->theFiles.isEmpty();
+            waitCursor = AppCursor::isSet() && AppCursor::shape() == Qt::WaitCursor;
+            delivered = dropUrls(window->FileList()->viewport(), laterUrls) ? 1 : -1;
+        });
+        QVERIFY(dropUrls(window, urls));
+        // The preview follows the drop.
+        QTRY_COMPARE_WITH_TIMEOUT(theApp()->guard().work(), ListGuard::Work::Idle, 30000);
+        QCOMPARE(delivered, 1);
+        QVERIFY(beforeListed);
+        QVERIFY(waitCursor);
+        QVERIFY(!AppCursor::isSet());
+
+        QStringList all{"a.txt"};
+        for (int i = 1; i <= 6000; ++i)
+            all.append(QStringLiteral("h%1.txt").arg(i));
+        QStringList previewed;
+        for (const QString &name : all)
+            previewed.append("new_" + name);
+        QCOMPARE(rows(window->FileList()), all);
+        QCOMPARE(theApp()->theFilesNew, previewed);
+        QCOMPARE(rows(window->FileListNew()), previewed);
+        QCOMPARE(status(window), count(all.size()));
+        QCOMPARE(theApp()->guard().work(), ListGuard::Work::Idle);
+        QCOMPARE(theApp()->guard().waiting(), 0);
+    }
+
+    // A large drop takes its items in as a small one does: a name that is not UTF-8 keeps its
+    // bytes, and what every entry's path addresses is noted for the run.
+    void largeDropKeepsBytesAndNotesItems()
+    {
+        QStringList names;
+        for (int i = 1; i <= 5000; ++i)
+            names.append(QStringLiteral("k%1.txt").arg(i));
+        QList<QUrl> urls = makeFiles(dir->path(), names);
+        QCOMPARE(urls.size(), names.size());
+        const QByteArray bad = "bad\xff.txt";
+        QVERIFY(FolderPicture::createFile(QFile::encodeName(dir->path()) + '/' + bad, "bad bytes"));
+        urls.append(UserDriver::fileUrl(QFile::encodeName(dir->path()) + '/' + bad));
+
+        QVERIFY(dropUrls(window, urls));
+        QTRY_COMPARE_WITH_TIMEOUT(theApp()->guard().work(), ListGuard::Work::Idle, 30000);
+
+        const App *app = theApp();
+        QCOMPARE(app->theFiles.size(), urls.size());
+        const QString badName = NativeText::decode(bad);
+        QVERIFY(app->theFiles.contains(FileEntry::make(path(badName), badName)));
+        for (const QString &entry : app->theFiles) {
+            const ListedItem *note = app->listedItems.find(entry);
+            QVERIFY2(note && note->found, qPrintable(entry));
+        }
     }
 };
 

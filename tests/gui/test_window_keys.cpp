@@ -2,6 +2,7 @@
 #include "app/AppCursor.h"
 #include "rename/FileEntry.h"
 #include "rename/ListGuard.h"
+#include "rename/gui/EventTurns.h"
 #include "support/TestSupport.h"
 #include "support/WindowTestHelpers.h"
 #include "ui/main/FileListBox.h"
@@ -94,6 +95,9 @@ private:
 private Q_SLOTS:
     void initTestCase()
     {
+        // A turn of the event loop after every file: commands arrive in the middle of a
+        // preview or a run of a few files.
+        EventTurns::setSlices(0, 0);
         window = theWindow1();
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));

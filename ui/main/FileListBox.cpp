@@ -1,5 +1,6 @@
 #include "ui/main/FileListBox.h"
 
+#include "app/core/TextOps.h"
 #include "ui/main/FileListDelegate.h"
 #include "ui/main/FileListModel.h"
 
@@ -91,6 +92,7 @@ int FileListBox::rowCount() const
 void FileListBox::removeAllRows()
 {
     m_rows = QStringList();
+    m_lengths = QList<int>();
     m_padTo = 0;
     clearSelectionAndScroll();
 }
@@ -112,8 +114,8 @@ void FileListBox::addRow(const QString &text)
 void FileListBox::setRows(const QStringList &rows, int padTo)
 {
     const int before = static_cast<int>(m_rows.size());
-    if (m_rows.isEmpty() || rows.isEmpty()) {
-        m_rows = rows; // nothing to compare with: sharing costs nothing here
+    if (before <= 1 || rows.isEmpty()) {
+        m_rows = rows; // next to nothing to compare with: sharing costs nothing here
         markRowsChanged(0, std::max(before, static_cast<int>(rows.size())));
     } else if (!m_rows.isSharedWith(rows)) {
         takeRows(rows);
@@ -184,16 +186,26 @@ void FileListBox::setCell(int row, int column, const QString &text)
     markRowsChanged(row, row + 1);
 }
 
-int FileListBox::rowLength(int row) const
+// The rows to show are the rows that a sync would show: no sync is needed to answer.
+int FileListBox::measureRow(int row) const
 {
-    syncNow();
-    return m_model->length(row);
+    if (row < 0 || row >= m_rows.size() || row >= pendingRowCount())
+        return 0;
+    if (m_lengths.size() < m_rows.size())
+        m_lengths.resize(m_rows.size(), -1);
+    int &cached = m_lengths[row];
+    if (cached < 0)
+        cached = static_cast<int>(TextOps::Len(m_rows.at(row)));
+    return cached;
 }
 
 void FileListBox::markRowsChanged(int from, int to)
 {
     if (from >= to)
         return;
+    const int measured = static_cast<int>(m_lengths.size());
+    for (int row = std::max(from, 0); row < std::min(to, measured); ++row)
+        m_lengths[row] = -1;
     if (m_changedFrom >= m_changedTo) {
         m_changedFrom = from;
         m_changedTo = to;
@@ -377,7 +389,14 @@ void FileListBox::applyPending() const
         self->executeDelayedItemsLayout();
     if (m_selectionPending) {
         self->m_selectionPending = false;
+        // A first visible row that waits is applied next: the view need not scroll to the
+        // selected row first.
+        const bool scrollWaits = m_topRowPending && hasAutoScroll();
+        if (scrollWaits)
+            self->setAutoScroll(false);
         self->applySelection();
+        if (scrollWaits)
+            self->setAutoScroll(true);
     }
     if (m_topRowPending) {
         self->m_topRowPending = false;

@@ -42,7 +42,7 @@ public:
     // larger. Costs the rows that changed plus a bytewise scan of the list's text handles (no
     // text is read or copied unless it changed; about 0.1 ms for 100,000 rows), and keeps no
     // hold on the caller's list, so that the caller can change an element of it afterwards
-    // without copying it. Into an empty list the rows are shared, not copied.
+    // without copying it. Into a list of at most one row the rows are shared, not copied.
     // As after removeAllRows and addRow for each row: no row is selected and the first visible
     // row is 0 (set both afterwards to keep them).
     void setRows(const QStringList &rows, int padTo = -1);
@@ -50,8 +50,14 @@ public:
     QString cell(int row, int column = 0) const;
     // No effect for a row or column that the list does not have.
     void setCell(int row, int column, const QString &text);
-    // Length of a row in characters (Unicode code points), cached per row.
-    int rowLength(int row) const; // 0 for a row that the list does not have
+    // Length of a row in characters (Unicode code points), cached per row until the row
+    // changes. Answers without a sync, so it may be called from the sync hook.
+    int rowLength(int row) const // 0 for a row that the list does not have
+    {
+        if (row >= 0 && row < m_lengths.size() && m_lengths.at(row) >= 0 && row < m_rows.size())
+            return m_lengths.at(row);
+        return measureRow(row);
+    }
 
     // --- Column width: "100%" (the column fills the list) or a whole number of points -------
     // A number gives a fixed width with horizontal scrolling when it is wider than the list; "N%"
@@ -96,6 +102,7 @@ private:
     void applySelection();
     int pendingRowCount() const;
     void markRowsChanged(int from, int to);
+    int measureRow(int row) const;
     void takeRows(const QStringList &rows);
     void clearSelectionAndScroll();
     void onSelectionChanged();
@@ -117,6 +124,7 @@ private:
     // rows added or removed at the end.
     int m_changedFrom = 0;
     int m_changedTo = 0;
+    mutable QList<int> m_lengths; // characters per row of m_rows; -1: not worked out yet
 
     int m_selectedRow = -1;
     bool m_selectionPending = false;

@@ -1,9 +1,6 @@
 #include "ui/main/FileListModel.h"
 
-#include "app/core/TextOps.h"
-
 #include <algorithm>
-#include <cstring>
 
 namespace {
 
@@ -16,15 +13,6 @@ const QString &emptyText()
 const QString &textAt(const QStringList &rows, int row)
 {
     return row < rows.size() ? rows.at(row) : emptyText();
-}
-
-// Handles to the same text are equal without looking at its characters.
-bool sameText(const QString &a, const QString &b)
-{
-    if (std::memcmp(static_cast<const void *>(&a), static_cast<const void *>(&b),
-                    sizeof(QString)) == 0)
-        return true;
-    return a.size() == b.size() && (a.constData() == b.constData() || a == b);
 }
 
 } // namespace
@@ -58,16 +46,6 @@ const QString &FileListModel::text(int row) const
     return textAt(m_rows, row);
 }
 
-int FileListModel::length(int row) const
-{
-    if (row < 0 || row >= m_count)
-        return 0;
-    int &cached = m_lengths[row];
-    if (cached < 0)
-        cached = static_cast<int>(TextOps::Len(textAt(m_rows, row)));
-    return cached;
-}
-
 void FileListModel::setText(int row, const QString &text)
 {
     if (row >= m_rows.size())
@@ -85,7 +63,6 @@ void FileListModel::update(const QStringList &rows, int count, int from, int to)
             return;
         beginInsertRows(QModelIndex(), 0, count - 1);
         m_rows = rows;
-        m_lengths.fill(-1, count);
         m_count = count;
         endInsertRows();
         return;
@@ -94,34 +71,43 @@ void FileListModel::update(const QStringList &rows, int count, int from, int to)
     if (count < m_count) {
         beginRemoveRows(QModelIndex(), count, m_count - 1);
         m_count = count;
-        m_lengths.resize(count);
         if (m_rows.size() > count)
             m_rows.resize(count);
         endRemoveRows();
     }
 
-    int first = -1;
-    int last = -1;
-    const int end = std::min(to, m_count);
-    for (int row = std::max(from, 0); row < end; ++row) {
-        const QString &now = textAt(rows, row);
-        if (sameText(now, textAt(m_rows, row)))
-            continue;
-        setText(row, now);
-        m_lengths[row] = -1;
-        if (first < 0)
-            first = row;
-        last = row;
+    if (from <= 0 && to >= std::max(count, m_count)) {
+        // Every row changes: the list itself is kept, as when nothing was shown.
+        const int shown = std::min(count, m_count);
+        if (count < m_count) {
+            beginRemoveRows(QModelIndex(), count, m_count - 1);
+            m_count = count;
+            endRemoveRows();
+        }
+        m_rows = rows;
+        if (shown > 0)
+            Q_EMIT dataChanged(index(0), index(shown - 1), {Qt::DisplayRole});
+        if (count > m_count) {
+            beginInsertRows(QModelIndex(), m_count, count - 1);
+            m_count = count;
+            endInsertRows();
+        }
+        return;
     }
-    if (first >= 0)
-        Q_EMIT dataChanged(index(first), index(last), {Qt::DisplayRole});
+
+    // The caller names the rows that may have changed: they are taken without looking at them.
+    const int first = std::max(from, 0);
+    const int end = std::min(to, m_count);
+    for (int row = first; row < end; ++row)
+        setText(row, textAt(rows, row));
+    if (first < end)
+        Q_EMIT dataChanged(index(first), index(end - 1), {Qt::DisplayRole});
 
     if (count > m_count) {
         beginInsertRows(QModelIndex(), m_count, count - 1);
         const int given = std::min(count, static_cast<int>(rows.size()));
         for (int row = m_count; row < given; ++row)
             setText(row, rows.at(row));
-        m_lengths.resize(count, -1);
         m_count = count;
         endInsertRows();
     }

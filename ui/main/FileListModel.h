@@ -7,9 +7,9 @@
 // The rows that a FileListBox shows: one text per row, one column, nothing editable.
 //
 // The rows are kept as a list of texts followed by empty rows up to the row count, so that a
-// list handed over in bulk can be shown without copying it. update() compares the rows to show
-// with the rows shown and announces only what differs: one dataChanged for the range of changed
-// rows, then the rows added or removed at the end. It never resets the model.
+// list handed over in bulk can be shown without copying it. update() takes the rows that its
+// caller says may have changed and announces them: one dataChanged for that range, then the
+// rows added or removed at the end. It never resets the model.
 class FileListModel : public QAbstractListModel {
     Q_OBJECT
 
@@ -22,13 +22,11 @@ public:
 
     // The text of a row as shown; "" outside the rows.
     const QString &text(int row) const;
-    // Number of characters (code points) of a row, worked out on first use and kept until the
-    // row changes; 0 outside the rows.
-    int length(int row) const;
 
-    // Shows `rows` followed by empty rows up to `count` rows. Only the rows in [from, to) are
-    // compared among those shown before and after; rows added at the end are always taken.
-    // When no row is shown yet, the list itself is kept (no copy).
+    // Shows `rows` followed by empty rows up to `count` rows. Of the rows shown before and
+    // after, only those in [from, to) are taken (and announced as changed); the others must be
+    // unchanged. Rows added at the end are always taken.
+    // When no row is shown yet, or every row changes, the list itself is kept (no copy).
     void update(const QStringList &rows, int count, int from, int to);
 
 private:
@@ -36,5 +34,4 @@ private:
 
     QStringList m_rows; // may be shorter than m_count: the missing rows are empty
     int m_count = 0;
-    mutable QList<int> m_lengths; // -1: not worked out yet
 };

@@ -5,21 +5,31 @@
 class Window1;
 
 // The rename run's report in the main window's two lists (list mode "X"): App::theFileNames on
-// the left, App::theFilesNew on the right.
+// the left, App::theFilesNew on the right. The window makes one for itself and owns it.
 //
-// The run shows the report after every file, so a display must cost about the rows that
-// changed, not all rows: while a run is in progress, the run notes each row it changes and the
-// next display writes only those rows into the lists; the first display of a run, and every
-// display outside a run, rebuilds both lists. The shared column-width rule of the report spans
-// every row of both lists; it is resolved when the lists next bring their view up to date (at
-// most once per display frame, and before any getter answers).
+// A display hands both lists over whole; the lists themselves find the rows that changed, so a
+// display during a run costs about the rows handled since the last one. The shared column-width
+// rule of the report spans every row of both lists; it is resolved when the lists next bring
+// their view up to date (at most once per display frame, and before any getter answers).
 class ReportDisplay {
 public:
+    // Hooks both lists of the window, which outlive this display.
+    explicit ReportDisplay(Window1 *window);
+    ~ReportDisplay();
+    ReportDisplay(const ReportDisplay &) = delete;
+    ReportDisplay &operator=(const ReportDisplay &) = delete;
+
     // Shows the report: both lists as a rebuild from App's lists would show them.
-    static void show(Window1 *window);
-    // Row `row` of App::theFileNames or App::theFilesNew changed since the last display.
-    static void rowChanged(qsizetype row);
-    // The lists now show something else (another list mode, a reset, a new run): the next
-    // display rebuilds them.
-    static void forget();
+    void show();
+    // The lists now show something else (another list mode, a reset): the report's column
+    // widths are no longer theirs to set.
+    void forget();
+
+private:
+    void resolveWidths();
+
+    Window1 *m_window;
+    qsizetype m_leftRows = 0;  // rows of the report shown on the left
+    qsizetype m_rightRows = 0; // rows on the right that hold a new name (the rest are padding)
+    bool m_widthsPending = false;
 };

@@ -19,7 +19,7 @@ void Window1::ShowFileList(const QString &mode)
     FileListBox *right = FileListNew();
 
     if (app->theFiles.isEmpty()) {
-        ReportDisplay::forget();
+        m_reportDisplay->forget();
         left->removeAllRows();
         right->removeAllRows();
         ProcInfo()->setText(QString());
@@ -30,33 +30,46 @@ void Window1::ShowFileList(const QString &mode)
     }
 
     if (TextOps::Equals(mode, QStringLiteral("X"))) {
-        ReportDisplay::show(this); // the status line stays as it is
+        m_reportDisplay->show(); // the status line stays as it is
         return;
     }
-    ReportDisplay::forget();
+    qint64 longest = 0;
+    const QStringList names = arrangeEntries(app->theFiles, app->theFilesNew,
+                                             !TextOps::Equals(mode, QStringLiteral("N")), longest);
+    showNames(names, longest);
+}
 
-    if (!TextOps::Equals(mode, QStringLiteral("N"))) {
+QStringList Window1::arrangeEntries(QStringList &files, QStringList &fresh, bool sort,
+                                    qint64 &longest)
+{
+    if (sort) {
         // The new names must move with their entries; should they ever have fallen out of step,
         // they are first made index-parallel again (a missing one becomes the current name).
-        QStringList &fresh = app->theFilesNew;
-        if (fresh.size() > app->theFiles.size())
-            fresh.resize(app->theFiles.size());
-        while (fresh.size() < app->theFiles.size())
-            fresh.append(FileEntry::parse(app->theFiles.at(fresh.size())).name);
-        NaturalOrder::sortEntries(app->theFiles, fresh);
+        if (fresh.size() > files.size())
+            fresh.resize(files.size());
+        while (fresh.size() < files.size())
+            fresh.append(FileEntry::parse(files.at(fresh.size())).name);
+        NaturalOrder::sortEntries(files, fresh);
     }
 
     // A new name that still equals the current name (as after adding files) is shared with the
     // list rather than held twice.
-    const QStringList &fresh = app->theFilesNew;
     QStringList names;
-    names.reserve(app->theFiles.size());
-    qint64 longest = 0;
-    for (qsizetype i = 0; i < app->theFiles.size(); ++i) {
-        const QString name = FileEntry::parse(app->theFiles.at(i)).name;
+    names.reserve(files.size());
+    longest = 0;
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        const QString name = FileEntry::parse(files.at(i)).name;
         names.append(i < fresh.size() && fresh.at(i) == name ? fresh.at(i) : name);
         longest = qMax(longest, TextOps::Len(names.constLast()));
     }
+    return names;
+}
+
+void Window1::showNames(const QStringList &names, qint64 longest)
+{
+    m_reportDisplay->forget();
+    FileListBox *left = FileList();
+    FileListBox *right = FileListNew();
     left->setRows(names);
     right->setRows(names);
     // Both widths follow the longest name, but only beyond 570 points (81 characters): the
@@ -66,5 +79,5 @@ void Window1::ShowFileList(const QString &mode)
         right->setColumnWidths(TextOps::Str(longest * 7));
     }
     ProcInfo()->setText(App::ltNumFiles() + QStringLiteral(" : ") +
-                        TextOps::Str(app->theFiles.size()));
+                        TextOps::Str(theApp()->theFiles.size()));
 }

@@ -5,6 +5,7 @@
 #include "ui/main/AnchorLayout.h"
 #include "ui/main/FileListBox.h"
 #include "ui/main/MenuBar1.h"
+#include "ui/main/ReportDisplay.h"
 #include "ui/main/Toolbar1.h"
 
 #include <QAction>
@@ -148,6 +149,7 @@ Window1::Window1(QWidget *parent) : SingleInstance(parent)
 
     CreateControls();
     connectControls();
+    m_reportDisplay = std::make_unique<ReportDisplay>(this);
 
     // Open with the designed content area; the menu bar and the toolbar come on top of it.
     ensurePolished();

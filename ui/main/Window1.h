@@ -5,6 +5,8 @@
 #include <QMainWindow>
 #include <QUrl>
 
+#include <memory>
+
 #include "ui/dialogs/SingleInstance.h"
 
 class QAction;
@@ -14,8 +16,11 @@ class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QMimeData;
 class QPainter;
 class FileListBox;
+class ListedItems;
+class ReportDisplay;
 class Toolbar1;
 
 // The main window: the two file lists side by side, the status line, the frame of rule fields
@@ -66,6 +71,8 @@ public:
     FileListBox *FileListNew() const { return m_FileListNew; }
     QLabel *Label7() const { return m_Label7; }
     QLabel *LabelNew() const { return m_LabelNew; }
+    // The rename run's report as both lists show it.
+    ReportDisplay *reportDisplay() const { return m_reportDisplay.get(); }
 
     // --- Control event handlers ----------------------------------------------------------
     void Toolbar11_Action(QAction *item);
@@ -165,6 +172,20 @@ private:
 
     // The name preview's own pass over the entries; false when it was stopped.
     bool previewPass();
+    // The entries in list order (sorted by NaturalOrder, their new names moving along, when
+    // `sort`), and the current names to show for them; `longest` is the length of the longest
+    // name. Works only on the lists it is given, so it may run beside the event loop.
+    static QStringList arrangeEntries(QStringList &files, QStringList &fresh, bool sort,
+                                      qint64 &longest);
+    // Both lists show these names of App's entries, and the status line their number.
+    void showNames(const QStringList &names, qint64 longest);
+    // Takes dropped items in and shows them, with the event loop running beside the work.
+    void takeInDrop(const QList<QUrl> &items);
+    // The second half of it: sorts the entries taken in, makes them and the notes of their
+    // items App's, shows them and previews their new names.
+    void showDrop(QStringList &files, QStringList &fresh, ListedItems &listed);
+    // Whether the drag with this data carries files; `entering` when the drag has just entered.
+    bool dragCarriesFiles(const QMimeData *mime, bool entering);
 
     // A released or pressed key as the handlers take it: Return 13, keypad Enter 3, Up 30,
     // Down 31, Backspace 8, Delete 127, otherwise the typed character.
@@ -210,7 +231,10 @@ private:
     FileListBox *m_FileListNew = nullptr;
     QLabel *m_Label7 = nullptr;
     QLabel *m_LabelNew = nullptr;
+    std::unique_ptr<ReportDisplay> m_reportDisplay;
     QString m_acceptedDropType; // the file type whose drops the window accepts, once open
+    const QMimeData *m_dragMime = nullptr; // the data of the drag last looked at
+    bool m_dragCarriesFiles = false;
 };
 
 // The open main window, or a new one (built, then opened) when none is open.

@@ -2,9 +2,11 @@
 
 #include "app/AnyFileType.h"
 #include "app/App.h"
+#include "app/AppCursor.h"
 #include "app/core/TextOps.h"
 #include "rename/FileEntry.h"
 #include "rename/ListGuard.h"
+#include "rename/ListedItems.h"
 #include "rename/NativeText.h"
 #include "ui/main/AnchorLayout.h"
 #include "ui/main/FileListBox.h"
@@ -17,25 +19,31 @@
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPointer>
+#include <QThread>
+#include <QTimer>
 
 #include <algorithm>
+#include <functional>
+#include <memory>
 
 namespace {
 
-// Whether a drag carries items of the accepted file type: "special/any" stands for any file or
-// folder, so any local file URL will do.
-bool carriesFiles(const QMimeData *mime, const QString &acceptedType)
+// The URLs of a drag that carries items of the accepted file type, else none: "special/any"
+// stands for any file or folder, so any local file URL will do.
+QList<QUrl> droppedUrls(const QMimeData *mime, const QString &acceptedType)
 {
     if (acceptedType != AnyFileTypeName() || !mime || !mime->hasUrls())
-        return false;
-    const QList<QUrl> urls = mime->urls();
-    return std::any_of(urls.cbegin(), urls.cend(),
-                       [](const QUrl &url) { return url.isLocalFile(); });
+        return {};
+    QList<QUrl> urls = mime->urls();
+    if (std::none_of(urls.cbegin(), urls.cend(), [](const QUrl &url) { return url.isLocalFile(); }))
+        return {};
+    return urls;
 }
 
 // The lists only refer to the dropped files: take them as a copy (or a link), never as a move,
@@ -51,6 +59,49 @@ void acceptAsReference(QDropEvent *event)
     } else {
         event->acceptProposedAction();
     }
+}
+
+// From this many listed files on, a drop is taken in beside the event loop.
+constexpr qsizetype LargeDrop = 5000;
+
+// Appends the dropped items to the entries and their new names, and notes what each entry's path
+// addresses in `listed`; `refusal` tells why an item was not taken. Works only on what it is
+// given, so it may run beside the event loop.
+void takeIn(const QList<QUrl> &items, QStringList &files, QStringList &fresh, ListedItems &listed,
+            QString &refusal)
+{
+    files.reserve(files.size() + items.size());
+    fresh.reserve(fresh.size() + items.size());
+    for (const QUrl &item : items) {
+        if (!item.isLocalFile())
+            continue; // not a file-system item
+        // A folder's URL may end with "/": the clean path names the folder itself. The path
+        // keeps the exact bytes of the URL, also those that are not valid UTF-8.
+        const QFileInfo file(QDir::cleanPath(NativeText::localPath(item)));
+        QString name = file.fileName();
+        if (name.isEmpty())
+            name = file.filePath(); // the root folder has no name but its path, "/"
+        if (TextOps::InStr(1, name, QStringLiteral("/")) > 0) {
+            refusal = QStringLiteral("Some files are not accepted because of a / in the name.");
+            continue;
+        }
+        files.append(FileEntry::make(QDir::toNativeSeparators(file.filePath()), name));
+        fresh.append(name);
+        listed.record(files.constLast());
+    }
+    listed.endOfList();
+}
+
+// Runs the work on a thread of its own while the event loop runs here; returns when it is done.
+void runBeside(const std::function<void()> &work)
+{
+    QThread *worker = QThread::create(work);
+    QEventLoop waiting;
+    QObject::connect(worker, &QThread::finished, &waiting, &QEventLoop::quit);
+    worker->start();
+    waiting.exec();
+    worker->wait();
+    delete worker;
 }
 
 } // namespace
@@ -100,32 +151,69 @@ void Window1::Event_DropObject(const QList<QUrl> &items)
         return;
     if (app->cleanList)
         app->initFields(QStringLiteral("A"));
+    if (app->theFiles.size() + items.size() >= LargeDrop) {
+        takeInDrop(items);
+        return;
+    }
 
     QString refusal;
-    app->theFiles.reserve(app->theFiles.size() + items.size());
-    app->theFilesNew.reserve(app->theFilesNew.size() + items.size());
-    for (const QUrl &item : items) {
-        if (!item.isLocalFile())
-            continue; // not a file-system item
-        // A folder's URL may end with "/": the clean path names the folder itself. The path
-        // keeps the exact bytes of the URL, also those that are not valid UTF-8.
-        const QFileInfo file(QDir::cleanPath(NativeText::localPath(item)));
-        QString name = file.fileName();
-        if (name.isEmpty())
-            name = file.filePath(); // the root folder has no name but its path, "/"
-        if (TextOps::InStr(1, name, QStringLiteral("/")) > 0) {
-            refusal = QStringLiteral("Some files are not accepted because of a / in the name.");
-            continue;
-        }
-        app->theFiles.append(FileEntry::make(QDir::toNativeSeparators(file.filePath()), name));
-        app->theFilesNew.append(name);
-        app->listedItems.record(app->theFiles.constLast());
-    }
-    app->listedItems.endOfList();
+    takeIn(items, app->theFiles, app->theFilesNew, app->listedItems, refusal);
     ShowFileList(QStringLiteral("S"));
     Vornalix();
     if (!refusal.isEmpty())
         app->showMessage(refusal);
+}
+
+// Many files take a while to take in, sort and show: that work runs beside the event loop, so
+// that the window keeps answering (with the wait cursor) and shows the files as soon as they
+// are ready, and then their preview. Until the preview ends, the drop counts as its start:
+// commands that arrive wait for it or restart it as they would for the preview itself.
+void Window1::takeInDrop(const QList<QUrl> &items)
+{
+    App *app = theApp();
+    if (!app->guard().enterPreview({}))
+        return; // not reached: a drop only runs while nothing else works
+    AppCursor::set(Qt::WaitCursor);
+
+    QStringList files = app->theFiles;
+    QStringList fresh = app->theFilesNew;
+    // The notes of the items taken in are made on the worker and handed to App's notes here,
+    // together with the entries: App's notes are only ever touched on this thread.
+    const auto listed = std::make_shared<ListedItems>();
+    QString refusal;
+    runBeside([&] { takeIn(items, files, fresh, *listed, refusal); });
+
+    // The drag's data, as long as the list of files, is gone once the drop has been handled:
+    // sorting and the preview follow then.
+    const QPointer<Window1> self(this);
+    QTimer::singleShot(0, app, [self, files, fresh, listed, refusal]() mutable {
+        if (self)
+            self->showDrop(files, fresh, *listed);
+        AppCursor::clear();
+        theApp()->guard().finish();
+        if (!refusal.isEmpty())
+            theApp()->showMessage(refusal);
+    });
+}
+
+void Window1::showDrop(QStringList &files, QStringList &fresh, ListedItems &listed)
+{
+    QStringList names;
+    qint64 longest = 0;
+    runBeside([&] { names = arrangeEntries(files, fresh, true, longest); });
+
+    // Nothing changed App's lists meanwhile: every change waited for this drop.
+    App *app = theApp();
+    app->theFiles = std::move(files);
+    app->theFilesNew = std::move(fresh);
+    app->listedItems.takeOver(listed);
+    AppCursor::clear();
+    if (app->theFiles.isEmpty())
+        ShowFileList(QStringLiteral("S"));
+    else
+        showNames(names, longest);
+    names = QStringList();
+    previewPass();
 }
 
 void Window1::Event_Resizing()
@@ -185,9 +273,21 @@ void Window1::resizeEvent(QResizeEvent *event)
     Event_Resizing();
 }
 
+// Reading a drag's URLs costs time with many files: whether it carries files is worked out when
+// it enters and kept while it moves (its data stays the same), and its URLs are read once more
+// when it is dropped.
+bool Window1::dragCarriesFiles(const QMimeData *mime, bool entering)
+{
+    if (entering || mime != m_dragMime) {
+        m_dragMime = mime;
+        m_dragCarriesFiles = !droppedUrls(mime, m_acceptedDropType).isEmpty();
+    }
+    return m_dragCarriesFiles;
+}
+
 void Window1::dragEnterEvent(QDragEnterEvent *event)
 {
-    if (acceptDrops() && carriesFiles(event->mimeData(), m_acceptedDropType))
+    if (acceptDrops() && dragCarriesFiles(event->mimeData(), true))
         acceptAsReference(event);
     else
         event->ignore();
@@ -195,7 +295,7 @@ void Window1::dragEnterEvent(QDragEnterEvent *event)
 
 void Window1::dragMoveEvent(QDragMoveEvent *event)
 {
-    if (acceptDrops() && carriesFiles(event->mimeData(), m_acceptedDropType))
+    if (acceptDrops() && dragCarriesFiles(event->mimeData(), false))
         acceptAsReference(event);
     else
         event->ignore();
@@ -203,12 +303,15 @@ void Window1::dragMoveEvent(QDragMoveEvent *event)
 
 void Window1::dropEvent(QDropEvent *event)
 {
-    if (!acceptDrops() || !carriesFiles(event->mimeData(), m_acceptedDropType)) {
+    m_dragMime = nullptr;
+    const QList<QUrl> urls =
+        acceptDrops() ? droppedUrls(event->mimeData(), m_acceptedDropType) : QList<QUrl>();
+    if (urls.isEmpty()) {
         event->ignore();
         return;
     }
     acceptAsReference(event);
-    Event_DropObject(event->mimeData()->urls());
+    Event_DropObject(urls);
 }
 
 bool Window1::eventFilter(QObject *watched, QEvent *event)
@@ -219,7 +322,7 @@ bool Window1::eventFilter(QObject *watched, QEvent *event)
         case QEvent::DragEnter:
         case QEvent::DragMove: {
             auto *drag = static_cast<QDragMoveEvent *>(event);
-            if (carriesFiles(drag->mimeData(), m_acceptedDropType)) {
+            if (dragCarriesFiles(drag->mimeData(), event->type() == QEvent::DragEnter)) {
                 acceptAsReference(drag);
                 return true;
             }
@@ -227,9 +330,11 @@ bool Window1::eventFilter(QObject *watched, QEvent *event)
         }
         case QEvent::Drop: {
             auto *drop = static_cast<QDropEvent *>(event);
-            if (carriesFiles(drop->mimeData(), m_acceptedDropType)) {
+            m_dragMime = nullptr;
+            const QList<QUrl> urls = droppedUrls(drop->mimeData(), m_acceptedDropType);
+            if (!urls.isEmpty()) {
                 acceptAsReference(drop);
-                Event_DropObject(drop->mimeData()->urls());
+                Event_DropObject(urls);
                 return true;
             }
             break;
