@@ -78,11 +78,50 @@ QString FileListDelegate::shownLine(const QString &text, qsizetype maxChars)
     return plainLine(text.left(keep)) + QChar(Ellipsis);
 }
 
-// Every character that shows takes at least one pixel, so the text from its start to the far
-// end of what is visible of its cell holds at most that many characters; the rest is left out,
-// with room to spare for characters that take no width (combining marks, joiners). A column
-// wider than the list shows its start unless scrolled: only then does more of the text count.
-qsizetype FileListDelegate::visibleChars(const QStyleOptionViewItem &option)
+namespace {
+
+// Whether the text holds a character that runs against a line of this direction.
+bool runsAgainst(QStringView text, Qt::LayoutDirection direction)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char32_t c = text.at(i).unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            c = QChar::surrogateToUcs4(char16_t(c), text.at(++i).unicode());
+        switch (QChar::direction(c)) {
+        case QChar::DirAN:
+            return true;
+        case QChar::DirR:
+        case QChar::DirAL:
+            if (direction != Qt::RightToLeft)
+                return true;
+            break;
+        case QChar::DirL:
+        case QChar::DirEN:
+            if (direction == Qt::RightToLeft)
+                return true;
+            break;
+        default:
+            break;
+        }
+    }
+    return false;
+}
+
+// Every character that shows takes at least one pixel: n pixels show fewer than n characters.
+// Twice that and more is kept, for characters that take no width (combining marks, joiners).
+qsizetype charsFor(qsizetype pixels)
+{
+    return 2 * std::max<qsizetype>(pixels, 0) + 256;
+}
+
+} // namespace
+
+// A column wider than the list shows the start of its text unless scrolled, so only the text up
+// to the far end of what is visible of the cell counts. That holds for text that reads in the
+// line's direction; a run against it is reordered as a whole, and what shows of it at the start
+// of the cell can come from its far end: such text is cut at the cell's end instead, where the
+// style elides it.
+qsizetype FileListDelegate::visibleChars(const QStyleOptionViewItem &option, const QString &text)
 {
     const QRect &cell = option.rect;
     int left = cell.left();
@@ -92,9 +131,13 @@ qsizetype FileListDelegate::visibleChars(const QStyleOptionViewItem &option)
         right = std::min(right, view->viewport()->width() - 1);
     }
     // The text starts at the cell's left end, or at its right end when laid out right to left.
-    const qsizetype reach =
-        option.direction == Qt::RightToLeft ? cell.right() - left : right - cell.left();
-    return 2 * std::max<qsizetype>(reach + 1, 0) + 256;
+    const bool rightToLeft = option.direction == Qt::RightToLeft;
+    const qsizetype visible =
+        charsFor((rightToLeft ? cell.right() - left : right - cell.left()) + 1);
+    const qsizetype whole = charsFor(cell.width());
+    if (visible >= whole || text.size() <= visible)
+        return whole;
+    return runsAgainst(QStringView(text).left(visible), option.direction) ? whole : visible;
 }
 
 void FileListDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
@@ -103,7 +146,7 @@ void FileListDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
     QStyleOptionViewItem opt = option;
     // The text is cut to what the cell can show before anything else looks at it: a row of a
     // million characters costs no more to draw than a row that fills the cell.
-    m_maxChars = visibleChars(option);
+    m_maxChars = visibleChars(option, index.data(Qt::DisplayRole).toString());
     initStyleOption(&opt, index);
     m_maxChars = std::numeric_limits<qsizetype>::max();
     if (paintPlainRow(painter, opt))

@@ -33,8 +33,8 @@ public:
     // The same for a row that shows at most about maxChars characters: a longer text is cut
     // there and ends in an ellipsis, which the style's eliding then replaces.
     static QString shownLine(const QString &text, qsizetype maxChars);
-    // The most characters that the visible part of the cell can show.
-    static qsizetype visibleChars(const QStyleOptionViewItem &option);
+    // The most characters of the text that the visible part of the cell can show.
+    static qsizetype visibleChars(const QStyleOptionViewItem &option, const QString &text);
 
 private:
     bool paintPlainRow(QPainter *painter, const QStyleOptionViewItem &option) const;
