@@ -298,6 +298,11 @@ def start_session_bus():
 class DropAndProcess(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
+        # The accessibility bus keeps its socket in the runtime folder: a folder of the test's
+        # own, so that test runs side by side never reach each other's bus.
+        cls.runtime = tempfile.mkdtemp(prefix="vnx-e2e-runtime-")
+        os.chmod(cls.runtime, 0o700)
+        os.environ["XDG_RUNTIME_DIR"] = cls.runtime
         cls.xvfb, cls.display = e2e.start_xvfb()
         cls.bus, cls.bus_address = start_session_bus()
         cls.x = e2e.XDisplay(e2e.LIBX11, cls.display)
@@ -316,6 +321,7 @@ class DropAndProcess(unittest.TestCase):
         cls.bus.wait()
         cls.xvfb.terminate()
         cls.xvfb.wait()
+        shutil.rmtree(cls.runtime, ignore_errors=True)
 
     def setUp(self):
         self.folder = tempfile.mkdtemp(prefix="vnx-e2e-drop-").encode()
