@@ -5,8 +5,9 @@
 #include <functional>
 
 // Only one name preview or rename run may work on the file lists at a time, and both let
-// pending events run after each file. Every command that can arrive meanwhile goes through this
-// guard, which decides whether it runs now, waits, or is dropped:
+// pending events run every few milliseconds while they work (rename/gui/EventTurns). Every
+// command that can arrive meanwhile goes through this guard, which decides whether it runs now,
+// waits, or is dropped:
 //
 //   arriving \ working   idle      preview                         rename run
 //   preview request      runs      the running preview starts over waits for the end of the run
@@ -33,7 +34,8 @@ public:
     // Ends the current preview or run and runs the work that waited.
     void finish();
 
-    // For the running preview, checked after each file: a list change waits, so stop now.
+    // For the running preview, checked after each turn of events: a list change waits, so stop
+    // now.
     bool stopRequested() const { return m_stop; }
     // For the running preview: a new preview was asked for; true once, then start over.
     bool takeRestart();

@@ -10,11 +10,11 @@
 
 #include "app/App.h"
 #include "app/Startup.h"
+#include "support/DropSimulator.h"
 #include "ui/main/Window1.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QDropEvent>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
@@ -71,21 +71,15 @@ void settle()
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
 }
 
-// The events of a user's drop of these files over the left list.
+// A user's drop of these files over the left list.
 void drop(Window1 *window, const QList<QUrl> &urls)
 {
-    auto mime = std::make_unique<QMimeData>();
-    mime->setUrls(urls);
+    QMimeData mime;
+    mime.setUrls(urls);
     QWidget *target = window->childAt(QPoint(100, 200));
     if (!target)
         target = window;
-    const QPoint at = target->mapFrom(window, QPoint(100, 200));
-    QDragEnterEvent enter(at, Qt::CopyAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(target, &enter);
-    QDragMoveEvent move(at, Qt::CopyAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(target, &move);
-    QDropEvent dropEvent(at, Qt::CopyAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(target, &dropEvent);
+    DropSimulator::drag(target, &mime, target->mapFrom(window, QPoint(100, 200)));
 }
 
 } // namespace

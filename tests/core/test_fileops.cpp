@@ -1,6 +1,7 @@
 #include "rename/FileOps.h"
 #include "rename/NativeText.h"
 #include "rename/RenameFaults.h"
+#include "support/RenameStepFixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,6 +13,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+using RenameStepFixture::write;
+
 // File operations on real temporary folders. Every file holds its own text, so that a test can
 // tell which file sits under which name afterwards.
 class FileOpsTest : public QObject {
@@ -21,13 +24,6 @@ private:
     QTemporaryDir *m_dir = nullptr;
 
     QString folder() const { return m_dir->path() + u'/'; }
-
-    static void write(const QString &path, const QByteArray &content)
-    {
-        QFile file(path);
-        QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
-        file.write(content);
-    }
 
     static QByteArray read(const QString &path)
     {

@@ -3,6 +3,7 @@
 #include "rename/RenameFaults.h"
 #include "rename/RenameJournal.h"
 #include "support/FolderPicture.h"
+#include "support/RenameStepFixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,6 +16,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+using RenameStepFixture::write;
+
 // A rename through a temporary name (a file system that folds letter case, shown here with two
 // hard links that the tests declare one entry) and a program killed between its steps: the
 // journal brings the file back to its old or its new name.
@@ -26,13 +29,6 @@ private:
     QTemporaryDir *m_journal = nullptr;
 
     QString folder() const { return m_dir->path() + u'/'; }
-
-    static void write(const QString &path, const QByteArray &content)
-    {
-        QFile file(path);
-        QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
-        file.write(content);
-    }
 
     static QStringList listing(const QString &path)
     {

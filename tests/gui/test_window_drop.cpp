@@ -37,6 +37,21 @@ QString count(int files)
     return App::ltNumFiles() + QStringLiteral(" : ") + QString::number(files);
 }
 
+// Both lists show these names in this order, previewed with the prefix "new_", the status line
+// counts them, and no work is running or waiting.
+void checkListedAndPreviewed(Window1 *window, const QStringList &names)
+{
+    QStringList previewed;
+    for (const QString &name : names)
+        previewed.append("new_" + name);
+    QCOMPARE(rows(window->FileList()), names);
+    QCOMPARE(theApp()->theFilesNew, previewed);
+    QCOMPARE(rows(window->FileListNew()), previewed);
+    QCOMPARE(status(window), count(names.size()));
+    QCOMPARE(theApp()->guard().work(), ListGuard::Work::Idle);
+    QCOMPARE(theApp()->guard().waiting(), 0);
+}
+
 } // namespace
 
 class WindowDropTest : public QObject {
@@ -312,16 +327,7 @@ private Q_SLOTS:
         QCOMPARE(delivered, 1);
         QVERIFY(duringPreview);
 
-        QStringList all = QStringList{"a.txt"} + first + QStringList{"z.txt"};
-        QStringList previewed;
-        for (const QString &name : all)
-            previewed.append("new_" + name);
-        QCOMPARE(rows(window->FileList()), all);
-        QCOMPARE(theApp()->theFilesNew, previewed);
-        QCOMPARE(rows(window->FileListNew()), previewed);
-        QCOMPARE(status(window), count(all.size()));
-        QCOMPARE(theApp()->guard().work(), ListGuard::Work::Idle);
-        QCOMPARE(theApp()->guard().waiting(), 0);
+        checkListedAndPreviewed(window, QStringList{"a.txt"} + first + QStringList{"z.txt"});
     }
 
     // A new preview request while a preview runs restarts it with the new rules.
@@ -374,15 +380,7 @@ private Q_SLOTS:
         QStringList all{"a.txt"};
         for (int i = 1; i <= 6000; ++i)
             all.append(QStringLiteral("h%1.txt").arg(i));
-        QStringList previewed;
-        for (const QString &name : all)
-            previewed.append("new_" + name);
-        QCOMPARE(rows(window->FileList()), all);
-        QCOMPARE(theApp()->theFilesNew, previewed);
-        QCOMPARE(rows(window->FileListNew()), previewed);
-        QCOMPARE(status(window), count(all.size()));
-        QCOMPARE(theApp()->guard().work(), ListGuard::Work::Idle);
-        QCOMPARE(theApp()->guard().waiting(), 0);
+        checkListedAndPreviewed(window, all);
     }
 
     // A large drop takes its items in as a small one does: a name that is not UTF-8 keeps its

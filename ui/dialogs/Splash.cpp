@@ -32,6 +32,15 @@ QRect insideTextArea(const QWidget *area, int left, int top, int width, int heig
     return QRect(left - area->x(), top - area->y(), width, height);
 }
 
+// A donation button was clicked: it is noted in the preferences (the About window then no
+// longer opens at start-up) and the page opens in the browser.
+void donate(const QUrl &page)
+{
+    theApp()->hasDonated = 1;
+    theApp()->Preferences(QStringLiteral("S"));
+    QDesktopServices::openUrl(page);
+}
+
 } // namespace
 
 Splash::Splash(QWidget *parent) : SingleInstance(parent)
@@ -175,9 +184,7 @@ bool Splash::PPbutton_MouseDown(PictureCanvas *canvas, int x, int y)
     Q_UNUSED(canvas);
     Q_UNUSED(x);
     Q_UNUSED(y);
-    theApp()->hasDonated = 1;
-    theApp()->Preferences(QStringLiteral("S"));
-    QDesktopServices::openUrl(theApp()->donationPage1Url);
+    donate(theApp()->donationPage1Url);
     return false;
 }
 
@@ -191,9 +198,7 @@ bool Splash::PPbutton1_MouseDown(PictureCanvas *canvas, int x, int y)
     Q_UNUSED(canvas);
     Q_UNUSED(x);
     Q_UNUSED(y);
-    theApp()->hasDonated = 1;
-    theApp()->Preferences(QStringLiteral("S"));
-    QDesktopServices::openUrl(theApp()->donationPage2Url);
+    donate(theApp()->donationPage2Url);
     return false;
 }
 
