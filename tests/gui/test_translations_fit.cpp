@@ -86,23 +86,35 @@ class TranslationsFitTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase() { m_font = QApplication::font(); }
+
     void cleanupTestCase()
     {
         closeWindows();
         Localized::setUserLanguage({});
+        QApplication::setFont(m_font);
     }
 
+    // Also with a desktop font a third larger than the one the windows were laid out for, as a
+    // desktop with 12-point text has: the captions that would not fit get a smaller font.
     void wholeTexts_data()
     {
         QTest::addColumn<QString>("language");
-        for (const char *language : {"en", "fr", "de", "it", "es", "nl"})
-            QTest::newRow(language) << QString::fromLatin1(language);
+        QTest::addColumn<qreal>("scale");
+        for (const char *language : {"en", "fr", "de", "it", "es", "nl"}) {
+            QTest::newRow(language) << QString::fromLatin1(language) << 1.0;
+            QTest::addRow("%s, larger font", language) << QString::fromLatin1(language) << 4.0 / 3;
+        }
     }
 
     void wholeTexts()
     {
         QFETCH(QString, language);
+        QFETCH(qreal, scale);
         closeWindows();
+        QFont font = m_font;
+        font.setPointSizeF(m_font.pointSizeF() * scale);
+        QApplication::setFont(font);
         Localized::setUserLanguage(language);
 
         Window1 *window = theWindow1();
@@ -123,6 +135,9 @@ private Q_SLOTS:
         problems += cutTexts(message);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
     }
+
+private:
+    QFont m_font;
 };
 
 VNX_GUI_TEST_MAIN(TranslationsFitTest)

@@ -4,6 +4,7 @@
 #include "app/Pictures.h"
 #include "ui/dialogs/Contrast.h"
 #include "ui/dialogs/DarkMode.h"
+#include "ui/dialogs/FitText.h"
 #include "ui/dialogs/LineBreakLabel.h"
 #include "ui/dialogs/PictureCanvas.h"
 #include "ui/main/Window1.h"
@@ -87,6 +88,7 @@ void Message::PushButton2_Action(QPushButton *button)
 void Message::Event_Open()
 {
     m_PushButton2->setText(App::ltCancel());
+    FitText::fitCaptions(this);
 }
 
 void Message::Show()

@@ -5,6 +5,7 @@
 #include "ui/dialogs/AboutText.h"
 #include "ui/dialogs/Contrast.h"
 #include "ui/dialogs/DarkMode.h"
+#include "ui/dialogs/FitText.h"
 #include "ui/dialogs/LineBreakLabel.h"
 #include "ui/dialogs/PictureCanvas.h"
 #include "ui/main/Window1.h"
@@ -225,6 +226,7 @@ void Splash::Event_Open()
     if (DarkMode::isDark())
         Contrast::setReadable(m_StaticText2, QPalette::WindowText, QPalette::Window,
                               QColor(0, 178, 238));
+    FitText::fitCaptions(this);
 }
 
 void Splash::Show()

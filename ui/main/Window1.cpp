@@ -2,6 +2,7 @@
 
 #include "ui/dialogs/Contrast.h"
 #include "ui/dialogs/DarkMode.h"
+#include "ui/dialogs/FitText.h"
 #include "ui/main/AnchorLayout.h"
 #include "ui/main/FileListBox.h"
 #include "ui/main/MenuBar1.h"
@@ -348,6 +349,7 @@ Window1 *theWindow1()
         made->Event_Open();
         // The main window shows as soon as it has been made.
         made->show();
+        FitText::fitCaptions(made);
     });
 }
 
