@@ -365,6 +365,26 @@ private Q_SLOTS:
         QVERIFY(QFile::exists(path("c.txt")));
     }
 
+    // The two lists keep one first visible row: a removal far down a long list leaves both
+    // lists scrolled alike.
+    void removalKeepsTheListsScrolledAlike()
+    {
+        listFiles(numbered("f", 300));
+        FileListBox *left = window->FileList();
+        FileListBox *right = window->FileListNew();
+        QScrollBar *bar = left->verticalScrollBar();
+        bar->setValue(bar->maximum());
+        QTRY_VERIFY(right->firstVisibleRow() > 200);
+        QCOMPARE(right->firstVisibleRow(), left->firstVisibleRow());
+
+        left->setSelectedRow(left->firstVisibleRow() + 2);
+        left->setFocus();
+        QTest::keyClick(left, Qt::Key_Delete);
+        QCOMPARE(theApp()->theFiles.size(), 299);
+        QTest::qWait(100); // a few frames: the lists follow each other as they paint
+        QCOMPARE(right->firstVisibleRow(), left->firstVisibleRow());
+    }
+
     void processAfterRemoval_data()
     {
         QTest::addColumn<bool>("previewAgain");
