@@ -85,9 +85,15 @@ void takeIn(const QList<QUrl> &items, QStringList &files, QStringList &fresh, Li
             refusal = QStringLiteral("Some files are not accepted because of a / in the name.");
             continue;
         }
-        files.append(FileEntry::make(QDir::toNativeSeparators(file.filePath()), name));
+        const FileEntry entry{QDir::toNativeSeparators(file.filePath()), name};
+        files.append(FileEntry::make(entry.path, entry.name));
         fresh.append(name);
-        listed.record(files.constLast());
+        // Without "~~~" in the path or the name, the entry divides only where it was joined.
+        const QLatin1String separator("~~~");
+        if (entry.path.contains(separator) || name.contains(separator))
+            listed.record(files.constLast());
+        else
+            listed.record(files.constLast(), entry);
     }
     listed.endOfList();
 }
