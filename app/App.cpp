@@ -6,8 +6,18 @@
 #include <QFileOpenEvent>
 #include <QTimer>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 App::App(int &argc, char **argv) : QApplication(argc, argv), m_guard(new ListGuard)
 {
+#ifdef __GLIBC__
+    // The workers of a big drop make most of its lists; in arenas of their own, what they free
+    // would not serve the window's thread, and each big list would leave memory held beside the
+    // next one. The one arena's lock costs the drop no measurable time.
+    mallopt(M_ARENA_MAX, 1);
+#endif
     const QString host = QStringLiteral(VNX_PRODUCT_HOST);
     versionCheckUrl =
         QUrl(QStringLiteral("https://%1/downloads/vornalix/files/vnx-version.js").arg(host));

@@ -11,6 +11,10 @@
 
 #include <limits>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 void App::showMessage(const QString &text)
 {
     // The standard arrow in place of a cursor set for the whole application (the rename run's
@@ -26,6 +30,7 @@ void App::initFields(const QString &mode)
 {
     Q_UNUSED(mode); // "A" and "N" do the same
     // Emptied with their memory: a list of 100,000 files leaves no arrays of that size behind.
+    const bool large = theFiles.size() >= 5000;
     theFiles = QStringList();
     theFileNames = QStringList();
     theFilesNew = QStringList();
@@ -40,6 +45,12 @@ void App::initFields(const QString &mode)
     window->FileListNew()->setColumnWidths(QStringLiteral("100%"));
     window->ProcInfo()->setText(QString());
     cleanList = false;
+#ifdef __GLIBC__
+    // The memory of a long list, much of it taken by the drop's workers in their own arenas, goes
+    // back to the system rather than stay reserved beside the next list.
+    if (large)
+        malloc_trim(0);
+#endif
 }
 
 QString App::incrDecrField(qint64 value, const QString &key, qint64 minimum, qint64 maximum) const

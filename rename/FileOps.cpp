@@ -167,6 +167,19 @@ QString plainName(const QString &name, QByteArray *bytes)
     return QString();
 }
 
+QString plainNameProblem(const QString &name, const QByteArray &bytes)
+{
+    if (name.isEmpty())
+        return QStringLiteral("The name is empty");
+    if (name == QLatin1String(".") || name == QLatin1String(".."))
+        return QStringLiteral("\"%1\" is not a file name").arg(name);
+    if (name.contains(u'/'))
+        return QStringLiteral("A file name cannot hold \"/\"");
+    if (bytes.size() > NAME_MAX)
+        return systemError(ENAMETOOLONG);
+    return QString();
+}
+
 int renameNoReplace(int folder, const QByteArray &from, const QByteArray &to)
 {
     if (!RenameFaults::switches().noReplaceUnsupported) {

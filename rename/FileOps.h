@@ -55,6 +55,9 @@ QString plainNameProblem(const QString &newName);
 // The same, giving the name's bytes in the file system's encoding when it is one plain name.
 QString plainName(const QString &name, QByteArray *bytes);
 
+// The reason of plainName for a name whose bytes (nativeName) are already known.
+QString plainNameProblem(const QString &name, const QByteArray &bytes);
+
 // The exact bytes of a text in the file system's encoding (NativeText::encode); false when they
 // would not name exactly this text (a NUL would cut the name short, a lone surrogate that holds
 // no byte has no bytes of its own).

@@ -4,7 +4,11 @@
 
 void ListedItems::record(const QString &entry)
 {
-    const FileEntry file = FileEntry::parse(entry);
+    record(entry, FileEntry::parse(entry));
+}
+
+void ListedItems::record(const QString &entry, const FileEntry &file)
+{
     const QString folder = file.folder();
     ListedItem listed;
     if (!folder.isEmpty() && m_folder.hold(folder)) {

@@ -6,6 +6,8 @@
 #include <QHash>
 #include <QString>
 
+struct FileEntry;
+
 // The identities of the listed entries' items, noted when the entries are listed, by entry text
 // (so that sorting or removing entries needs no care here). Consecutive entries of one folder
 // share one open folder; endOfList closes it.
@@ -13,6 +15,8 @@ class ListedItems {
 public:
     // Notes what the entry's path ("path~~~name") addresses now, replacing an older note.
     void record(const QString &entry);
+    // The same for an entry whose path and name are at hand (FileEntry::parse of the entry).
+    void record(const QString &entry, const FileEntry &file);
     void endOfList();
     void clear();
     // Adds the other's notes, replacing older notes of the same entries, and leaves it empty.

@@ -146,17 +146,30 @@ bool OpenFolder::exists(const QString &name) const
     return statName(name, 0);
 }
 
-// One lstat for an item that is no symbolic link; a link is followed once more to its target.
 bool OpenFolder::exists(const QString &name, FileIdentity *own) const
 {
     *own = FileIdentity();
     QByteArray bytes;
+    return !name.isEmpty() && FileOps::nativeName(name, &bytes) && existsNative(bytes, own);
+}
+
+// One lstat for an item that is no symbolic link; a link is followed once more to its target.
+bool OpenFolder::existsNative(const QByteArray &name, FileIdentity *own) const
+{
+    *own = FileIdentity();
     struct stat info;
-    if (!isHeld() || name.isEmpty() || !FileOps::nativeName(name, &bytes) ||
-        ::fstatat(m_fd, bytes.constData(), &info, AT_SYMLINK_NOFOLLOW) != 0)
+    if (!isHeld() || name.isEmpty() ||
+        ::fstatat(m_fd, name.constData(), &info, AT_SYMLINK_NOFOLLOW) != 0)
         return false;
     *own = {quint64(info.st_dev), quint64(info.st_ino), quint32(info.st_mode & S_IFMT)};
-    return !S_ISLNK(info.st_mode) || ::fstatat(m_fd, bytes.constData(), &info, 0) == 0;
+    return !S_ISLNK(info.st_mode) || ::fstatat(m_fd, name.constData(), &info, 0) == 0;
+}
+
+bool OpenFolder::occupiedNative(const QByteArray &name) const
+{
+    struct stat info;
+    return isHeld() && !name.isEmpty() &&
+           ::fstatat(m_fd, name.constData(), &info, AT_SYMLINK_NOFOLLOW) == 0;
 }
 
 bool OpenFolder::occupied(const QString &name) const
@@ -180,15 +193,23 @@ FileOps::RenameResult OpenFolder::rename(const QString &name, const QString &new
     if (!newNameProblem.isEmpty())
         return failed(newNameProblem);
 
+    return renameNative(from, to, newName);
+}
+
+FileOps::RenameResult OpenFolder::renameNative(const QByteArray &from, const QByteArray &to,
+                                               const QString &newName, bool sameItemAllowed) const
+{
+    if (!isHeld())
+        return failed(ENOENT);
     struct stat source;
-    if (name == newName) {
+    if (from == to && sameItemAllowed) {
         if (::fstatat(m_fd, from.constData(), &source, AT_SYMLINK_NOFOLLOW) != 0)
             return failed(errno);
-        return succeeded(name);
+        return succeeded(newName);
     }
 
     const int error = FileOps::renameNoReplace(m_fd, from, to);
-    if (error == EEXIST) {
+    if (error == EEXIST && sameItemAllowed) {
         // The new name is taken; by the item itself only where the file system sees both
         // spellings as its one entry. Another hard link of the item is another entry: taken.
         struct stat target;

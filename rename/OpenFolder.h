@@ -44,6 +44,17 @@ public:
     // does with path() as the folder.
     FileOps::RenameResult rename(const QString &name, const QString &newName) const;
 
+    // The same operations on names already given as their bytes (FileOps::nativeName), for a
+    // caller that tests and renames one name several times and converts it only once.
+    bool existsNative(const QByteArray &name, FileIdentity *own) const;
+    bool occupiedNative(const QByteArray &name) const;
+    // Renames `from` (one plain name, as bytes) to `to` (the bytes of the plain name newName).
+    // Where the new name is taken by the item itself (the one entry under another spelling of
+    // letter case), it is renamed only with `sameItemAllowed`; otherwise the new name counts as
+    // taken (EEXIST) without a further look.
+    FileOps::RenameResult renameNative(const QByteArray &from, const QByteArray &to,
+                                       const QString &newName, bool sameItemAllowed = true) const;
+
 private:
     bool statName(const QString &name, int flags) const;
     FileOps::RenameResult renameThroughTemporary(const QByteArray &from, const QByteArray &to,

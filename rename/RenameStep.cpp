@@ -26,31 +26,45 @@ Result make(Outcome outcome, const QString &line, const QString &nameAfter = QSt
 }
 
 // The item tests of one entry, in its folder held open when that could be done; a name that is
-// not one plain name in the folder (empty, or holding "/") is looked up by its whole path.
+// not one plain name in the folder (empty, or holding "/") is looked up by its whole path. The
+// entry's own name is converted to its bytes once, for every test and the rename.
 class FolderItems {
 public:
-    FolderItems(const QString &folder, OpenFolder &held)
-        : m_folder(folder), m_held(held), m_open(held.hold(folder))
+    FolderItems(const QString &folder, OpenFolder &held, const QString &name)
+        : m_folder(folder), m_held(held), m_name(name), m_open(held.hold(folder)),
+          m_inFolder(inFolder(name)),
+          m_encoded(m_inFolder && FileOps::nativeName(name, &m_nameBytes))
     {}
-    bool exists(const QString &name) const
-    {
-        return inFolder(name) ? m_held.exists(name) : FileOps::exists(m_folder + name);
-    }
-    // Whether the item exists and is the listed one, in the listed folder.
-    bool isListed(const QString &name, const ListedItem &listed) const
+    // Whether the entry's own item exists.
+    bool exists() const
     {
         FileIdentity own;
-        return listed.found && inFolder(name) && m_held.identity() == listed.folder &&
-               m_held.exists(name, &own) && own == listed.item;
+        return m_inFolder ? m_encoded && m_held.existsNative(m_nameBytes, &own)
+                          : FileOps::exists(m_folder + m_name);
+    }
+    // Whether the entry's own item exists and is the listed one, in the listed folder.
+    bool isListed(const ListedItem &listed) const
+    {
+        FileIdentity own;
+        return listed.found && m_inFolder && m_encoded && m_held.identity() == listed.folder &&
+               m_held.existsNative(m_nameBytes, &own) && own == listed.item;
     }
     bool occupied(const QString &name) const
     {
         return inFolder(name) ? m_held.occupied(name) : FileOps::occupied(m_folder + name);
     }
-    FileOps::RenameResult rename(const QString &name, const QString &newName) const
+    // Renames the entry's item to newName, whose bytes are `to` (a plain name).
+    FileOps::RenameResult rename(const QString &newName, const QByteArray &to,
+                                 bool sameItemAllowed) const
     {
-        return m_open ? m_held.rename(name, newName)
-                      : FileOps::renameInFolder(m_folder, name, newName);
+        if (!m_open)
+            return FileOps::renameInFolder(m_folder, m_name, newName);
+        if (!m_inFolder || !m_encoded)
+            return m_held.rename(m_name, newName); // gives the reason
+        const QString problem = FileOps::plainNameProblem(m_name, m_nameBytes);
+        if (!problem.isEmpty())
+            return FileOps::RenameResult{false, problem, QString(), 0};
+        return m_held.renameNative(m_nameBytes, to, newName, sameItemAllowed);
     }
 
 private:
@@ -61,7 +75,11 @@ private:
 
     const QString &m_folder;
     OpenFolder &m_held;
+    const QString &m_name;
     bool m_open;
+    bool m_inFolder;
+    QByteArray m_nameBytes;
+    bool m_encoded;
 };
 
 } // namespace
@@ -76,7 +94,7 @@ bool listedFileExists(const FileEntry &entry, OpenFolder &folder)
     const QString path = entry.folder();
     if (path.isEmpty())
         return listedFileExists(entry.path);
-    return FolderItems(path, folder).exists(entry.name);
+    return FolderItems(path, folder, entry.name).exists();
 }
 
 Result apply(const QString &entry, const QString &newName, const Texts &texts)
@@ -100,8 +118,8 @@ Result apply(const QString &entry, const QString &newName, const Texts &texts, O
         return make(Outcome::NotFound, Marker + texts.notFound + quoted(file.name));
     // A folder or item that was put in the place of the listed one (a folder swapped for a
     // symbolic link to another) is not the user's file.
-    const FolderItems items(folder, held);
-    if (listed ? !items.isListed(file.name, *listed) : !items.exists(file.name))
+    const FolderItems items(folder, held, file.name);
+    if (listed ? !items.isListed(*listed) : !items.exists())
         return make(Outcome::NotFound, Marker + texts.notFound + quoted(file.name));
 
     if (TextOps::Compare(file.name, newName, true) == 0)
@@ -109,20 +127,24 @@ Result apply(const QString &entry, const QString &newName, const Texts &texts, O
 
     // A new name that cannot be one file name in this folder (empty, "/" in it, ".", "..",
     // too long) is refused with its reason.
+    const bool colon = newName.contains(u':');
     const QString target =
-        newName.contains(u':')
-            ? TextOps::ReplaceAll(newName, QStringLiteral(":"), QStringLiteral("-"))
-            : newName;
-    const QString problem = FileOps::plainNameProblem(target);
+        colon ? TextOps::ReplaceAll(newName, QStringLiteral(":"), QStringLiteral("-")) : newName;
+    QByteArray to;
+    const QString problem = FileOps::plainName(target, &to);
     if (!problem.isEmpty())
         return make(Outcome::Refused, Marker + problem + quoted(file.name));
 
     // An item of the new name that is not the file itself: a dangling symbolic link counts too,
-    // since a rename onto it would take its place.
-    if (items.occupied(newName) && !TextOps::Equals(file.name, newName))
+    // since a rename onto it would take its place. Where the new name is the name the file gets,
+    // the rename itself finds it taken (it never replaces anything), and the name is looked at
+    // only then.
+    const bool sameName = TextOps::Equals(file.name, newName);
+    const auto taken = [&] { return !sameName && items.occupied(newName); };
+    if (colon && taken())
         return make(Outcome::FileExists, Marker + texts.fileExists + quoted(newName));
 
-    const FileOps::RenameResult renamed = items.rename(file.name, target);
+    const FileOps::RenameResult renamed = items.rename(target, to, colon || sameName);
     if (renamed.ok) {
         const QString after = renamed.nameAfter.isEmpty() ? target : renamed.nameAfter;
         const QString shownName = NativeText::display(file.name);
@@ -136,11 +158,12 @@ Result apply(const QString &entry, const QString &newName, const Texts &texts, O
         return make(Outcome::Renamed, line, after);
     }
 
+    if (!colon && taken())
+        return make(Outcome::FileExists, Marker + texts.fileExists + quoted(newName));
     // The new name was taken after all: by the name with "-" in place of ":", by a name that
     // differs only in letter case (another file, or another hard link of this one), or by an
     // item that appeared since the test above.
-    if (items.occupied(target) && TextOps::Compare(file.name, target, true) != 0 &&
-        items.exists(file.name))
+    if (items.occupied(target) && TextOps::Compare(file.name, target, true) != 0 && items.exists())
         return make(Outcome::FileExists, Marker + texts.fileExists + quoted(newName));
 
     const QString reason = renamed.error.isEmpty() ? QStringLiteral("Not renamed") : renamed.error;

@@ -2,6 +2,7 @@
 #include "rename/FileOps.h"
 #include "rename/NativeText.h"
 #include "rename/OpenFolder.h"
+#include "rename/RenameFaults.h"
 #include "rename/RenameStep.h"
 #include "support/FolderPicture.h"
 #include "support/RenameStepFixture.h"
@@ -139,6 +140,48 @@ private Q_SLOTS:
         const FolderPicture::Picture expected{
             {"a.txt", "contents of a"}, {"b.txt", "-> " + dir.filePath("nowhere.txt").toUtf8()}};
         QCOMPARE(picture(dir.path()), expected);
+    }
+
+    // A new name borne by another hard link of the file, or by a folder, is taken like any other
+    // name: also where the system lacks RENAME_NOREPLACE, and where it folds letter case (two
+    // names of one item could be one entry there, but these two differ by more than case).
+    void takenNewNameOnEverySystem_data()
+    {
+        QTest::addColumn<bool>("noReplace");
+        QTest::addColumn<bool>("foldCase");
+        QTest::addColumn<bool>("folder");
+        for (const bool folder : {false, true}) {
+            const char *taker = folder ? "folder" : "hard link";
+            QTest::addRow("%s", taker) << true << false << folder;
+            QTest::addRow("%s, no RENAME_NOREPLACE", taker) << false << false << folder;
+            QTest::addRow("%s, case folded", taker) << true << true << folder;
+        }
+    }
+
+    void takenNewNameOnEverySystem()
+    {
+        QFETCH(bool, noReplace);
+        QFETCH(bool, foldCase);
+        QFETCH(bool, folder);
+        RenameFaults::switches().noReplaceUnsupported = !noReplace;
+        RenameFaults::switches().namesFoldCase = foldCase;
+        const auto restore = qScopeGuard([] { RenameFaults::switches() = {}; });
+
+        QTemporaryDir dir;
+        write(dir.filePath("a.txt"), "contents of a");
+        if (folder)
+            QVERIFY(QDir(dir.path()).mkdir("b.txt"));
+        else
+            QVERIFY(::link(QFile::encodeName(dir.filePath("a.txt")).constData(),
+                           QFile::encodeName(dir.filePath("b.txt")).constData()) == 0);
+        const FolderPicture::Picture before = picture(dir.path());
+
+        OpenFolder held;
+        const RenameStep::Result result =
+            RenameStep::apply(entryOf(dir.path(), "a.txt"), "b.txt", English, held);
+        QCOMPARE(int(result.outcome), int(Outcome::FileExists));
+        QCOMPARE(result.line, QStringLiteral("--> A file with this name already exists : 'b.txt'"));
+        QCOMPARE(picture(dir.path()), before);
     }
 
     // New names that cannot be one file name in the folder: the file stays, the line gives

@@ -18,6 +18,7 @@ class QLineEdit;
 class QMenu;
 class QMimeData;
 class QPainter;
+class QThread;
 class FileListBox;
 class ListedItems;
 class ReportDisplay;
@@ -183,7 +184,7 @@ private:
     void takeInDrop(const QList<QUrl> &items);
     // The second half of it: sorts the entries taken in, makes them and the notes of their
     // items App's, shows them and previews their new names.
-    void showDrop(QStringList &files, QStringList &fresh, ListedItems &listed);
+    void showDrop(QStringList &files, QStringList &fresh, ListedItems &listed, QThread &noting);
     // Whether the drag with this data carries files; `entering` when the drag has just entered.
     bool dragCarriesFiles(const QMimeData *mime, bool entering);
 

@@ -65,9 +65,9 @@ void acceptAsReference(QDropEvent *event)
 constexpr qsizetype LargeDrop = 5000;
 
 // Appends the dropped items to the entries and their new names, and notes what each entry's path
-// addresses in `listed`; `refusal` tells why an item was not taken. Works only on what it is
-// given, so it may run beside the event loop.
-void takeIn(const QList<QUrl> &items, QStringList &files, QStringList &fresh, ListedItems &listed,
+// addresses in `listed` when given; `refusal` tells why an item was not taken. Works only on
+// what it is given, so it may run beside the event loop.
+void takeIn(const QList<QUrl> &items, QStringList &files, QStringList &fresh, ListedItems *listed,
             QString &refusal)
 {
     files.reserve(files.size() + items.size());
@@ -85,10 +85,27 @@ void takeIn(const QList<QUrl> &items, QStringList &files, QStringList &fresh, Li
             refusal = QStringLiteral("Some files are not accepted because of a / in the name.");
             continue;
         }
-        files.append(FileEntry::make(QDir::toNativeSeparators(file.filePath()), name));
+        const FileEntry entry{QDir::toNativeSeparators(file.filePath()), name};
+        files.append(FileEntry::make(entry.path, entry.name));
         fresh.append(name);
-        listed.record(files.constLast());
+        if (!listed)
+            continue;
+        // Without "~~~" in the path or the name, the entry divides only where it was joined.
+        const QLatin1String separator("~~~");
+        if (entry.path.contains(separator) || name.contains(separator))
+            listed->record(files.constLast());
+        else
+            listed->record(files.constLast(), entry);
     }
+    if (listed)
+        listed->endOfList();
+}
+
+// Notes what each entry's path addresses.
+void noteItems(const QStringList &entries, ListedItems &listed)
+{
+    for (const QString &entry : entries)
+        listed.record(entry);
     listed.endOfList();
 }
 
@@ -102,6 +119,24 @@ void runBeside(const std::function<void()> &work)
     waiting.exec();
     worker->wait();
     delete worker;
+}
+
+// Waits for a worker started earlier, while the event loop runs here.
+void waitBeside(QThread &worker)
+{
+    QEventLoop waiting;
+    QObject::connect(&worker, &QThread::finished, &waiting, &QEventLoop::quit);
+    // The worker may have finished just before the connection: the timer looks again.
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, &waiting, [&] {
+        if (worker.isFinished())
+            waiting.quit();
+    });
+    if (!worker.isFinished()) {
+        look.start(5);
+        waiting.exec();
+    }
+    worker.wait();
 }
 
 } // namespace
@@ -157,7 +192,7 @@ void Window1::Event_DropObject(const QList<QUrl> &items)
     }
 
     QString refusal;
-    takeIn(items, app->theFiles, app->theFilesNew, app->listedItems, refusal);
+    takeIn(items, app->theFiles, app->theFilesNew, &app->listedItems, refusal);
     ShowFileList(QStringLiteral("S"));
     Vornalix();
     if (!refusal.isEmpty())
@@ -177,18 +212,29 @@ void Window1::takeInDrop(const QList<QUrl> &items)
 
     QStringList files = app->theFiles;
     QStringList fresh = app->theFilesNew;
-    // The notes of the items taken in are made on the worker and handed to App's notes here,
-    // together with the entries: App's notes are only ever touched on this thread.
-    const auto listed = std::make_shared<ListedItems>();
+    const qsizetype firstNew = files.size();
     QString refusal;
-    runBeside([&] { takeIn(items, files, fresh, *listed, refusal); });
+    runBeside([&] { takeIn(items, files, fresh, nullptr, refusal); });
+
+    // What the new entries' paths address is noted on a worker of its own while the entries are
+    // sorted, shown and previewed; the notes are handed to App's notes on this thread (App's
+    // notes are only ever touched here) when the preview has ended, before any command that
+    // waits for the drop can work with the lists.
+    const auto listed = std::make_shared<ListedItems>();
+    const std::shared_ptr<QThread> noting(
+        QThread::create([listed, added = files.mid(firstNew)] { noteItems(added, *listed); }),
+        [](QThread *worker) {
+            worker->wait();
+            delete worker;
+        });
+    noting->start();
 
     // The drag's data, as long as the list of files, is gone once the drop has been handled:
     // sorting and the preview follow then.
     const QPointer<Window1> self(this);
-    QTimer::singleShot(0, app, [self, files, fresh, listed, refusal]() mutable {
+    QTimer::singleShot(0, app, [self, files, fresh, listed, noting, refusal]() mutable {
         if (self)
-            self->showDrop(files, fresh, *listed);
+            self->showDrop(files, fresh, *listed, *noting);
         AppCursor::clear();
         theApp()->guard().finish();
         if (!refusal.isEmpty())
@@ -196,7 +242,7 @@ void Window1::takeInDrop(const QList<QUrl> &items)
     });
 }
 
-void Window1::showDrop(QStringList &files, QStringList &fresh, ListedItems &listed)
+void Window1::showDrop(QStringList &files, QStringList &fresh, ListedItems &listed, QThread &noting)
 {
     QStringList names;
     qint64 longest = 0;
@@ -206,7 +252,6 @@ void Window1::showDrop(QStringList &files, QStringList &fresh, ListedItems &list
     App *app = theApp();
     app->theFiles = std::move(files);
     app->theFilesNew = std::move(fresh);
-    app->listedItems.takeOver(listed);
     AppCursor::clear();
     if (app->theFiles.isEmpty())
         ShowFileList(QStringLiteral("S"));
@@ -214,6 +259,8 @@ void Window1::showDrop(QStringList &files, QStringList &fresh, ListedItems &list
         showNames(names, longest);
     names = QStringList();
     previewPass();
+    waitBeside(noting);
+    app->listedItems.takeOver(listed);
 }
 
 void Window1::Event_Resizing()
