@@ -150,7 +150,10 @@ QString plainNameProblem(const QString &newName)
     return plainName(newName, &bytes);
 }
 
-QString plainName(const QString &name, QByteArray *bytes)
+namespace {
+
+// What keeps a text from being one file name, whatever its bytes: "" when nothing does.
+QString namingProblem(const QString &name)
 {
     if (name.isEmpty())
         return QStringLiteral("The name is empty");
@@ -158,6 +161,15 @@ QString plainName(const QString &name, QByteArray *bytes)
         return QStringLiteral("\"%1\" is not a file name").arg(name);
     if (name.contains(u'/'))
         return QStringLiteral("A file name cannot hold \"/\"");
+    return QString();
+}
+
+} // namespace
+
+QString plainName(const QString &name, QByteArray *bytes)
+{
+    if (QString problem = namingProblem(name); !problem.isEmpty())
+        return problem;
     if (name.contains(QChar(u'\0')))
         return QStringLiteral("A file name cannot hold the NUL character");
     if (!nativeName(name, bytes))
@@ -169,12 +181,8 @@ QString plainName(const QString &name, QByteArray *bytes)
 
 QString plainNameProblem(const QString &name, const QByteArray &bytes)
 {
-    if (name.isEmpty())
-        return QStringLiteral("The name is empty");
-    if (name == QLatin1String(".") || name == QLatin1String(".."))
-        return QStringLiteral("\"%1\" is not a file name").arg(name);
-    if (name.contains(u'/'))
-        return QStringLiteral("A file name cannot hold \"/\"");
+    if (QString problem = namingProblem(name); !problem.isEmpty())
+        return problem;
     if (bytes.size() > NAME_MAX)
         return systemError(ENAMETOOLONG);
     return QString();
