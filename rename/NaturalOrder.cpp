@@ -25,7 +25,7 @@ unsigned rank(char16_t u)
 }
 
 // Appends the text as the natural order reads it to key: case-folded, in UTF-16.
-void appendKey(const QString &text, std::u16string &key)
+void appendKey(QStringView text, std::u16string &key)
 {
     const qsizetype n = text.size();
     const QChar *d = text.constData();
@@ -119,6 +119,28 @@ int compareKeys(std::u16string_view a, std::u16string_view b)
     return j < b.size() ? -1 : 0;
 }
 
+// How many leading code units every entry shares, cut back to where the natural order would
+// compare the rest alone the same way: not inside a digit run that may go on after it, nor
+// between the two halves of a surrogate pair.
+qsizetype sharedBeginning(const QStringList &entries)
+{
+    if (entries.isEmpty())
+        return 0;
+    const QString &first = entries.first();
+    qsizetype shared = first.size();
+    for (const QString &entry : entries) {
+        const qsizetype n = std::min(shared, entry.size());
+        qsizetype i = 0;
+        while (i < n && first.at(i) == entry.at(i))
+            ++i;
+        shared = i;
+    }
+    while (shared > 0 &&
+           (isDigit(first.at(shared - 1).unicode()) || first.at(shared - 1).isHighSurrogate()))
+        --shared;
+    return shared;
+}
+
 int tieBreak(const QString &a, const QString &b)
 {
     const int c = a.compare(b, Qt::CaseSensitive);
@@ -139,17 +161,19 @@ int compare(const QString &a, const QString &b)
 
 void sortEntries(QStringList &entries, QStringList &parallel)
 {
-    // Every key is made once, all of them in one block of memory.
+    // Every key is made once, all of them in one block of memory, without the beginning that
+    // all entries share (the folder of a drop): it orders nothing.
     const size_t count = size_t(entries.size());
+    const qsizetype shared = sharedBeginning(entries);
     std::u16string pool;
     size_t total = 0;
     for (const QString &entry : std::as_const(entries))
-        total += size_t(entry.size());
+        total += size_t(entry.size() - shared);
     pool.reserve(total + total / 8);
     std::vector<size_t> ends;
     ends.reserve(count);
     for (const QString &entry : std::as_const(entries)) {
-        appendKey(entry, pool);
+        appendKey(QStringView(entry).mid(shared), pool);
         ends.push_back(pool.size());
     }
     std::vector<std::u16string_view> keys;

@@ -2,6 +2,8 @@
 
 #include <QTest>
 
+#include <algorithm>
+
 class NaturalOrderTest : public QObject {
     Q_OBJECT
 
@@ -78,6 +80,36 @@ private Q_SLOTS:
         QCOMPARE(entries, QStringList({"/p/Photo1.jpg~~~Photo1.jpg", "/p/photo2.jpg~~~photo2.jpg",
                                        "/p/photo10.jpg~~~photo10.jpg"}));
         QCOMPARE(parallel, QStringList({"new1", "new2", "new10"}));
+    }
+
+    // Files of one folder share the beginning of their entries; where it ends inside a number or
+    // a character beyond U+FFFF, the rest alone would sort differently.
+    void sortsEntriesThatShareTheirBeginning_data()
+    {
+        QTest::addColumn<QStringList>("entries");
+        QTest::newRow("shared beginning ends in a number")
+            << QStringList{"/d/x12", "/d/x1a", "/d/x1", "/d/x10", "/d/x1.b", "/d/x19"};
+        QTest::newRow("shared beginning ends in a digit of a folder")
+            << QStringList{"/p/2/a~~~a", "/p/20/a~~~a", "/p/2b/a~~~a", "/p/2/b~~~b"};
+        QTest::newRow("shared high surrogate of letters that differ in case")
+            << QStringList{"/e/\U00010400b", "/e/\U00010428a", "/e/\U00010400"};
+        QTest::newRow("case differs after the shared beginning")
+            << QStringList{"/c/B", "/c/a", "/c/A", "/c/b"};
+        QTest::newRow("one entry is the shared beginning")
+            << QStringList{"/s/a1", "/s/a", "/s/a10"};
+    }
+
+    void sortsEntriesThatShareTheirBeginning()
+    {
+        QFETCH(QStringList, entries);
+        QStringList expected = entries;
+        std::stable_sort(expected.begin(), expected.end(), [](const QString &a, const QString &b) {
+            return NaturalOrder::compare(a, b) < 0;
+        });
+        QStringList parallel = entries;
+        NaturalOrder::sortEntries(entries, parallel);
+        QCOMPARE(entries, expected);
+        QCOMPARE(parallel, expected);
     }
 
     // A file dropped twice: equal entries keep their order, and so do their new names.
