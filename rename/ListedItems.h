@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 
 struct FileEntry;
 
@@ -17,6 +18,9 @@ public:
     void record(const QString &entry);
     // The same for an entry whose path and name are at hand (FileEntry::parse of the entry).
     void record(const QString &entry, const FileEntry &file);
+    // Notes every entry as record(entry) does; a long list a stretch of it on each of several
+    // threads at once.
+    void recordAll(const QStringList &entries);
     void endOfList();
     void clear();
     // Adds the other's notes, replacing older notes of the same entries, and leaves it empty.

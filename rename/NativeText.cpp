@@ -1,5 +1,7 @@
 #include "rename/NativeText.h"
 
+#include <algorithm>
+
 #include <QUrl>
 
 namespace NativeText {
@@ -183,8 +185,14 @@ QString localPath(const QUrl &url)
 {
     if (!url.isLocalFile())
         return QString();
-    const QByteArray encoded = url.path(QUrl::FullyEncoded).toLatin1();
-    const QString path = decode(QByteArray::fromPercentEncoding(encoded));
+    // Most paths are ASCII without a percent sign: QUrl then holds them as they are, with nothing
+    // encoded, and they need no decoding.
+    QString path = url.path(QUrl::PrettyDecoded);
+    if (std::any_of(path.cbegin(), path.cend(),
+                    [](QChar c) { return c.unicode() >= 0x80 || c == u'%'; })) {
+        const QByteArray encoded = url.path(QUrl::FullyEncoded).toLatin1();
+        path = decode(QByteArray::fromPercentEncoding(encoded));
+    }
     const QString host = url.host();
     if (host.isEmpty())
         return path;

@@ -1,11 +1,11 @@
 #include "ui/main/Window1.h"
 
 #include "app/App.h"
+#include "rename/ExistenceAhead.h"
 #include "rename/FileEntry.h"
 #include "rename/ListGuard.h"
 #include "rename/NameRules.h"
 #include "rename/OpenFolder.h"
-#include "rename/RenameStep.h"
 #include "rename/gui/EventTurns.h"
 #include "rename/gui/WindowRuleValues.h"
 #include "ui/main/FileListBox.h"
@@ -54,13 +54,15 @@ bool Window1::previewPass()
         double running = -1;
         bool restart = false;
         EventTurns turns(10);
+        // Looked up anew at every start: files may have come or gone since the last one.
+        const ExistenceAhead found(app->theFiles);
 
         for (qsizetype i = 0; i < app->theFiles.size(); ++i) {
             const qsizetype lastIndex = app->theFiles.size() - 1;
             const FileEntry entry = FileEntry::parse(app->theFiles.at(i));
             app->theFilesNew.append(QString());
 
-            if (RenameStep::listedFileExists(entry, folder)) {
+            if (found.exists(i, entry, folder)) {
                 QString result;
                 try {
                     result =

@@ -134,6 +134,12 @@ private Q_SLOTS:
                                 << "/tmp/x" + held(0xE9) + "/";
         QTest::newRow("host") << QUrl::fromEncoded("file://server/share/a%FF")
                               << "//server/share/a" + held(0xFF);
+        QTest::newRow("plain ASCII") << QUrl::fromLocalFile(QStringLiteral("/tmp/a b [1]#?;.txt"))
+                                     << QStringLiteral("/tmp/a b [1]#?;.txt");
+        QTest::newRow("control character") << QUrl::fromLocalFile(QStringLiteral("/tmp/a\tb\x7F"))
+                                           << QStringLiteral("/tmp/a\tb\x7F");
+        QTest::newRow("encoded ASCII from a URI list")
+            << QUrl(QStringLiteral("file:///tmp/%61%2F%25")) << QStringLiteral("/tmp/a/%");
         QTest::newRow("not a file") << QUrl("https://example.invalid/a") << QString();
     }
 

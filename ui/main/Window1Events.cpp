@@ -20,7 +20,6 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QEventLoop>
-#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
@@ -77,15 +76,15 @@ void takeIn(const QList<QUrl> &items, QStringList &files, QStringList &fresh, Li
             continue; // not a file-system item
         // A folder's URL may end with "/": the clean path names the folder itself. The path
         // keeps the exact bytes of the URL, also those that are not valid UTF-8.
-        const QFileInfo file(QDir::cleanPath(NativeText::localPath(item)));
-        QString name = file.fileName();
+        const QString path = QDir::cleanPath(NativeText::localPath(item));
+        QString name = path.mid(path.lastIndexOf(u'/') + 1);
         if (name.isEmpty())
-            name = file.filePath(); // the root folder has no name but its path, "/"
+            name = path; // the root folder has no name but its path, "/"
         if (TextOps::InStr(1, name, QStringLiteral("/")) > 0) {
             refusal = QStringLiteral("Some files are not accepted because of a / in the name.");
             continue;
         }
-        const FileEntry entry{QDir::toNativeSeparators(file.filePath()), name};
+        const FileEntry entry{QDir::toNativeSeparators(path), name};
         files.append(FileEntry::make(entry.path, entry.name));
         fresh.append(name);
         if (!listed)
@@ -104,8 +103,7 @@ void takeIn(const QList<QUrl> &items, QStringList &files, QStringList &fresh, Li
 // Notes what each entry's path addresses.
 void noteItems(const QStringList &entries, ListedItems &listed)
 {
-    for (const QString &entry : entries)
-        listed.record(entry);
+    listed.recordAll(entries);
     listed.endOfList();
 }
 
