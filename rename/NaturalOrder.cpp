@@ -5,6 +5,7 @@
 #include <numeric>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace NaturalOrder {
@@ -141,6 +142,38 @@ qsizetype sharedBeginning(const QStringList &entries)
     return shared;
 }
 
+// Whether folding changes the code unit, or may (any unit outside ASCII).
+bool changesWhenFolded(QChar c)
+{
+    const char16_t u = c.unicode();
+    return u >= 0x80 || (u >= u'A' && u <= u'Z');
+}
+
+// Puts the list in the given order (order[i] is the index of the element that comes i-th), in
+// place, one cycle of the permutation after the other.
+void arrange(QStringList &list, const std::vector<qsizetype> &order)
+{
+    const size_t count = order.size();
+    QString *items = list.data();
+    std::vector<bool> placed(count);
+    for (size_t start = 0; start < count; ++start) {
+        if (placed[start])
+            continue;
+        QString first = std::move(items[start]);
+        size_t at = start;
+        for (;;) {
+            placed[at] = true;
+            const size_t from = size_t(order[at]);
+            if (from == start) {
+                items[at] = std::move(first);
+                break;
+            }
+            items[at] = std::move(items[from]);
+            at = from;
+        }
+    }
+}
+
 int tieBreak(const QString &a, const QString &b)
 {
     const int c = a.compare(b, Qt::CaseSensitive);
@@ -161,26 +194,27 @@ int compare(const QString &a, const QString &b)
 
 void sortEntries(QStringList &entries, QStringList &parallel)
 {
-    // Every key is made once, all of them in one block of memory, without the beginning that
-    // all entries share (the folder of a drop): it orders nothing.
+    // Every key is made once, without the beginning that all entries share (the folder of a
+    // drop): it orders nothing. A key that folding would leave as it is (ASCII without capitals)
+    // is the entry's own text; the others are made in one block of memory.
     const size_t count = size_t(entries.size());
     const qsizetype shared = sharedBeginning(entries);
+    std::vector<std::u16string_view> keys(count);
     std::u16string pool;
-    size_t total = 0;
-    for (const QString &entry : std::as_const(entries))
-        total += size_t(entry.size() - shared);
-    pool.reserve(total + total / 8);
-    std::vector<size_t> ends;
-    ends.reserve(count);
-    for (const QString &entry : std::as_const(entries)) {
-        appendKey(QStringView(entry).mid(shared), pool);
-        ends.push_back(pool.size());
-    }
-    std::vector<std::u16string_view> keys;
-    keys.reserve(count);
+    std::vector<std::pair<size_t, size_t>> pooled; // entry, where its key ends in the pool
     for (size_t k = 0; k < count; ++k) {
-        const size_t begin = k == 0 ? 0 : ends[k - 1];
-        keys.emplace_back(pool.data() + begin, ends[k] - begin);
+        const QStringView rest = QStringView(entries.at(qsizetype(k))).mid(shared);
+        if (std::none_of(rest.begin(), rest.end(), changesWhenFolded)) {
+            keys[k] = std::u16string_view(rest.utf16(), size_t(rest.size()));
+            continue;
+        }
+        appendKey(rest, pool);
+        pooled.emplace_back(k, pool.size());
+    }
+    size_t begin = 0;
+    for (const auto &[k, end] : pooled) {
+        keys[k] = std::u16string_view(pool.data() + begin, end - begin);
+        begin = end;
     }
 
     std::vector<qsizetype> order(count);
@@ -191,19 +225,12 @@ void sortEntries(QStringList &entries, QStringList &parallel)
             return natural < 0;
         return tieBreak(entries.at(x), entries.at(y)) < 0;
     });
+    keys = std::vector<std::u16string_view>();
+    pool = std::u16string();
 
-    QStringList sorted;
-    sorted.reserve(entries.size());
-    for (const qsizetype k : order)
-        sorted.append(entries.at(k));
-    if (parallel.size() == entries.size()) {
-        QStringList moved;
-        moved.reserve(parallel.size());
-        for (const qsizetype k : order)
-            moved.append(parallel.at(k));
-        parallel = moved;
-    }
-    entries = sorted;
+    if (parallel.size() == entries.size())
+        arrange(parallel, order);
+    arrange(entries, order);
 }
 
 } // namespace NaturalOrder
