@@ -1,0 +1,32 @@
+#pragma once
+
+#include "rename/FileIdentity.h"
+
+#include <QtGlobal>
+
+#include <unordered_map>
+#include <vector>
+
+// The distinct folder identities of a set of notes, each under a small index of its own, so that
+// a note holds four bytes for its folder instead of the identity. An index stays valid until
+// clear(); a drop from one folder has one entry.
+class FolderTable {
+public:
+    // The index of the identity, added when it is new.
+    quint32 indexOf(const FileIdentity &folder);
+    // For each of the other table's indices, the index of its folder here, adding the new ones.
+    std::vector<quint32> indicesOf(const FolderTable &other);
+    const FileIdentity &at(quint32 index) const { return m_identities[index]; }
+    quint32 size() const { return quint32(m_identities.size()); }
+    void clear();
+    void swap(FolderTable &other) noexcept;
+
+private:
+    struct Hash {
+        size_t operator()(const FileIdentity &identity) const;
+    };
+
+    std::vector<FileIdentity> m_identities;
+    std::unordered_map<FileIdentity, quint32, Hash> m_indices;
+    quint32 m_last = 0; // the index asked for last: consecutive notes mostly share one folder
+};
