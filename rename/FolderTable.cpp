@@ -4,18 +4,18 @@
 
 #include <utility>
 
-size_t FolderTable::Hash::operator()(const FileIdentity &identity) const
+size_t FolderTable::Hash::operator()(const Place &place) const
 {
-    return qHashMulti(0, identity.device, identity.inode, identity.kind);
+    return qHashMulti(0, place.folder.device, place.folder.inode, place.folder.kind, place.device);
 }
 
-quint32 FolderTable::indexOf(const FileIdentity &folder)
+quint32 FolderTable::indexOf(const Place &place)
 {
-    if (m_last < m_identities.size() && m_identities[m_last] == folder)
+    if (m_last < m_places.size() && m_places[m_last] == place)
         return m_last;
-    const auto [known, added] = m_indices.try_emplace(folder, quint32(m_identities.size()));
+    const auto [known, added] = m_indices.try_emplace(place, quint32(m_places.size()));
     if (added)
-        m_identities.push_back(folder);
+        m_places.push_back(place);
     m_last = known->second;
     return m_last;
 }
@@ -23,22 +23,22 @@ quint32 FolderTable::indexOf(const FileIdentity &folder)
 std::vector<quint32> FolderTable::indicesOf(const FolderTable &other)
 {
     std::vector<quint32> indices;
-    indices.reserve(other.m_identities.size());
-    for (const FileIdentity &folder : other.m_identities)
-        indices.push_back(indexOf(folder));
+    indices.reserve(other.m_places.size());
+    for (const Place &place : other.m_places)
+        indices.push_back(indexOf(place));
     return indices;
 }
 
 void FolderTable::clear()
 {
-    m_identities = std::vector<FileIdentity>();
-    m_indices = std::unordered_map<FileIdentity, quint32, Hash>();
+    m_places = std::vector<Place>();
+    m_indices = std::unordered_map<Place, quint32, Hash>();
     m_last = 0;
 }
 
 void FolderTable::swap(FolderTable &other) noexcept
 {
-    m_identities.swap(other.m_identities);
+    m_places.swap(other.m_places);
     m_indices.swap(other.m_indices);
     std::swap(m_last, other.m_last);
 }

@@ -31,8 +31,8 @@ constexpr qsizetype LongList = 2048;
 
 ListedItems::Note ListedItems::compact(const ListedItem &listed, FolderTable &folders)
 {
-    return {listed.item.device, listed.item.inode, listed.item.kind,
-            folders.indexOf(listed.folder)};
+    return {listed.item.inode, folders.indexOf({listed.folder, listed.item.device}),
+            listed.item.kind};
 }
 
 void ListedItems::record(const QString &entry)
@@ -73,13 +73,13 @@ void ListedItems::recordAll(const QStringList &entries)
     for (std::thread &worker : workers)
         worker.join();
 
-    // The stretches' folder indices become indices of this one's table.
+    // The stretches' own indices become indices of this one's table.
     m_items.reserve(m_items.size() + count);
     for (int k = 0; k < threads; ++k) {
         const std::vector<quint32> indices = m_folders.indicesOf(folders[size_t(k)]);
         for (qsizetype i = stretchFrom(k); i < stretchFrom(k + 1); ++i) {
             Note listed = notes[size_t(i)];
-            listed.folder = indices[listed.folder];
+            listed.place = indices[listed.place];
             m_items.insert(entries.at(i), listed);
         }
     }
@@ -107,7 +107,7 @@ void ListedItems::takeOver(ListedItems &other)
         const std::vector<quint32> indices = m_folders.indicesOf(other.m_folders);
         for (auto note = other.m_items.cbegin(); note != other.m_items.cend(); ++note) {
             Note listed = note.value();
-            listed.folder = indices[listed.folder];
+            listed.place = indices[listed.place];
             m_items.insert(note.key(), listed);
         }
     }
@@ -120,9 +120,10 @@ std::optional<ListedItem> ListedItems::find(const QString &entry) const
     const auto found = m_items.constFind(entry);
     if (found == m_items.constEnd())
         return std::nullopt;
+    const FolderTable::Place &place = m_folders.at(found->place);
     ListedItem listed;
-    listed.item = FileIdentity{found->device, found->inode, found->kind};
-    listed.folder = m_folders.at(found->folder);
+    listed.item = FileIdentity{place.device, found->inode, found->kind};
+    listed.folder = place.folder;
     listed.found = listed.item != FileIdentity();
     return listed;
 }

@@ -32,16 +32,15 @@ public:
     std::optional<ListedItem> find(const QString &entry) const;
 
 private:
-    // A note as kept, for a list of many thousands of entries: the item's identity, spelled out
-    // so that the folder's index fills what would be padding, and the index of the folder's
-    // identity in m_folders. Nothing found is an empty item identity.
+    // A note as kept, for a list of many thousands of entries: the item's inode and kind, and
+    // the index in m_folders of its folder's identity and the item's device. Nothing found is an
+    // empty item identity.
     struct Note {
-        quint64 device = 0;
         quint64 inode = 0;
+        quint32 place = 0;
         quint32 kind = 0;
-        quint32 folder = 0;
     };
-    static_assert(sizeof(Note) <= 24, "a note is kept for every listed entry");
+    static_assert(sizeof(Note) <= 16, "a note is kept for every listed entry");
 
     static Note compact(const ListedItem &listed, FolderTable &folders);
 

@@ -206,8 +206,14 @@ private Q_SLOTS:
         QVERIFY(QDir(top).mkdir(QStringLiteral("a")) && make("a/x"));
 
         ListedItems dropped;
-        const QStringList after{entry("b", "y"), entry("a", "x"), entry("a-old", "x"),
-                                entry("gone", "q")};
+        // Also items of one folder on two devices (a mount point) and one that is not there.
+        const QStringList after{entry("b", "y"),
+                                entry("a", "x"),
+                                entry("a-old", "x"),
+                                entry("gone", "q"),
+                                entry("b", "never made"),
+                                FileEntry::make(QStringLiteral("/proc"), QStringLiteral("proc")),
+                                FileEntry::make(QStringLiteral("/etc"), QStringLiteral("etc"))};
         dropped.recordAll(after);
         dropped.endOfList();
         notes.takeOver(dropped);
