@@ -29,6 +29,12 @@ constexpr qsizetype LongList = 2048;
 
 } // namespace
 
+ListedItems::Note ListedItems::compact(const ListedItem &listed, FolderTable &folders)
+{
+    return {listed.item.inode, folders.indexOf({listed.folder, listed.item.device}),
+            listed.item.kind};
+}
+
 void ListedItems::record(const QString &entry)
 {
     record(entry, FileEntry::parse(entry));
@@ -36,39 +42,47 @@ void ListedItems::record(const QString &entry)
 
 void ListedItems::record(const QString &entry, const FileEntry &file)
 {
-    m_items.insert(entry, note(file, m_folder));
+    m_items.insert(entry, compact(note(file, m_folder), m_folders));
 }
 
 void ListedItems::recordAll(const QStringList &entries)
 {
     const qsizetype count = entries.size();
     const int threads = count < LongList ? 1 : std::clamp(QThread::idealThreadCount(), 1, 4);
-    std::vector<ListedItem> notes(static_cast<size_t>(count));
-    // Each thread its stretch of the entries, consecutive entries of one folder sharing its
-    // open handle.
-    const auto noteStretch = [&entries, &notes](qsizetype from, qsizetype to) {
+    const qsizetype stretch = (count + threads - 1) / threads;
+    const auto stretchFrom = [count, stretch](int k) { return std::min(count, k * stretch); };
+    std::vector<Note> notes(static_cast<size_t>(count));
+    // Each thread its stretch of the entries and a table of their folders, consecutive entries
+    // of one folder sharing its open handle.
+    std::vector<FolderTable> folders(static_cast<size_t>(threads));
+    const auto noteStretch = [&](int k) {
         OpenFolder held;
-        for (qsizetype i = from; i < to; ++i)
-            notes[size_t(i)] = note(FileEntry::parse(entries.at(i)), held);
+        FolderTable &table = folders[size_t(k)];
+        for (qsizetype i = stretchFrom(k); i < stretchFrom(k + 1); ++i)
+            notes[size_t(i)] = compact(note(FileEntry::parse(entries.at(i)), held), table);
     };
     std::vector<std::thread> workers;
-    const qsizetype stretch = (count + threads - 1) / threads;
     for (int k = 1; k < threads; ++k) {
-        const qsizetype from = std::min(count, k * stretch);
-        const qsizetype to = std::min(count, from + stretch);
         try {
-            workers.emplace_back(noteStretch, from, to);
+            workers.emplace_back(noteStretch, k);
         } catch (const std::system_error &) {
-            noteStretch(from, to); // no thread to be had: this one does it
+            noteStretch(k); // no thread to be had: this one does it
         }
     }
-    noteStretch(0, std::min(count, stretch));
+    noteStretch(0);
     for (std::thread &worker : workers)
         worker.join();
 
+    // The stretches' own indices become indices of this one's table.
     m_items.reserve(m_items.size() + count);
-    for (qsizetype i = 0; i < count; ++i)
-        m_items.insert(entries.at(i), notes[size_t(i)]);
+    for (int k = 0; k < threads; ++k) {
+        const std::vector<quint32> indices = m_folders.indicesOf(folders[size_t(k)]);
+        for (qsizetype i = stretchFrom(k); i < stretchFrom(k + 1); ++i) {
+            Note listed = notes[size_t(i)];
+            listed.place = indices[listed.place];
+            m_items.insert(entries.at(i), listed);
+        }
+    }
 }
 
 void ListedItems::endOfList()
@@ -79,7 +93,8 @@ void ListedItems::endOfList()
 void ListedItems::clear()
 {
     m_folder.release();
-    m_items = QHash<QString, ListedItem>();
+    m_items = QHash<QString, Note>();
+    m_folders.clear();
 }
 
 void ListedItems::takeOver(ListedItems &other)
@@ -87,15 +102,28 @@ void ListedItems::takeOver(ListedItems &other)
     other.m_folder.release();
     if (m_items.isEmpty()) {
         m_items.swap(other.m_items);
-        return;
+        m_folders.swap(other.m_folders);
+    } else {
+        const std::vector<quint32> indices = m_folders.indicesOf(other.m_folders);
+        for (auto note = other.m_items.cbegin(); note != other.m_items.cend(); ++note) {
+            Note listed = note.value();
+            listed.place = indices[listed.place];
+            m_items.insert(note.key(), listed);
+        }
     }
-    for (auto note = other.m_items.cbegin(); note != other.m_items.cend(); ++note)
-        m_items.insert(note.key(), note.value());
-    other.m_items = QHash<QString, ListedItem>();
+    other.m_items = QHash<QString, Note>();
+    other.m_folders.clear();
 }
 
-const ListedItem *ListedItems::find(const QString &entry) const
+std::optional<ListedItem> ListedItems::find(const QString &entry) const
 {
     const auto found = m_items.constFind(entry);
-    return found == m_items.constEnd() ? nullptr : &*found;
+    if (found == m_items.constEnd())
+        return std::nullopt;
+    const FolderTable::Place &place = m_folders.at(found->place);
+    ListedItem listed;
+    listed.item = FileIdentity{place.device, found->inode, found->kind};
+    listed.folder = place.folder;
+    listed.found = listed.item != FileIdentity();
+    return listed;
 }

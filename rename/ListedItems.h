@@ -1,11 +1,14 @@
 #pragma once
 
+#include "rename/FolderTable.h"
 #include "rename/ListedItem.h"
 #include "rename/OpenFolder.h"
 
 #include <QHash>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 struct FileEntry;
 
@@ -25,10 +28,23 @@ public:
     void clear();
     // Adds the other's notes, replacing older notes of the same entries, and leaves it empty.
     void takeOver(ListedItems &other);
-    // The note for the entry, or null when it was never noted.
-    const ListedItem *find(const QString &entry) const;
+    // The note for the entry, or nothing when it was never noted.
+    std::optional<ListedItem> find(const QString &entry) const;
 
 private:
-    QHash<QString, ListedItem> m_items;
+    // A note as kept, for a list of many thousands of entries: the item's inode and kind, and
+    // the index in m_folders of its folder's identity and the item's device. Nothing found is an
+    // empty item identity.
+    struct Note {
+        quint64 inode = 0;
+        quint32 place = 0;
+        quint32 kind = 0;
+    };
+    static_assert(sizeof(Note) <= 16, "a note is kept for every listed entry");
+
+    static Note compact(const ListedItem &listed, FolderTable &folders);
+
+    QHash<QString, Note> m_items;
+    FolderTable m_folders;
     OpenFolder m_folder;
 };

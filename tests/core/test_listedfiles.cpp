@@ -13,18 +13,23 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <optional>
+
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-// Entries for `count` files over two folders: every third file is never made, every seventh a
-// link (to a file, or dangling), and a few entries address nothing that can be looked up.
-void mixedEntries(const QString &top, int count, QStringList &entries)
+// Entries for `count` files over two folders, taken in turns or (`blocks`) the first half from
+// one: every third file is never made, every seventh a link (to a file, or dangling), and a few
+// entries address nothing that can be looked up.
+void mixedEntries(const QString &top, int count, QStringList &entries, bool blocks = false)
 {
     QDir(top).mkpath(QStringLiteral("a"));
     QDir(top).mkpath(QStringLiteral("b"));
     for (int i = 0; i < count; ++i) {
-        const QString folder = top + (i % 2 ? QStringLiteral("/a/") : QStringLiteral("/b/"));
+        const bool inA = blocks ? i < count / 2 : i % 2;
+        const QString folder = top + (inA ? QStringLiteral("/a/") : QStringLiteral("/b/"));
         const QString name = QStringLiteral("f%1").arg(i);
         const QString path = folder + name;
         if (i % 7 == 0) {
@@ -41,6 +46,35 @@ void mixedEntries(const QString &top, int count, QStringList &entries)
             entries << FileEntry::make(top + "/missing-folder/x", QStringLiteral("x"))
                     << QStringLiteral("no separator at all");
     }
+}
+
+FileIdentity identityOf(const struct stat &info)
+{
+    return {quint64(info.st_dev), quint64(info.st_ino), quint32(info.st_mode & S_IFMT)};
+}
+
+// What the entry's path addresses now, asked of the file system directly: its folder (followed
+// where it is a link) and the item itself (a link's own identity).
+ListedItem onDisk(const QString &entry)
+{
+    const FileEntry file = FileEntry::parse(entry);
+    ListedItem listed;
+    struct stat info {};
+    if (file.folder().isEmpty() || ::stat(QFile::encodeName(file.folder()).constData(), &info))
+        return listed;
+    listed.folder = identityOf(info);
+    if (::lstat(QFile::encodeName(file.folder() + file.name).constData(), &info) == 0) {
+        listed.item = identityOf(info);
+        listed.found = true;
+    }
+    return listed;
+}
+
+// Whether the note is there and tells what `expected` tells.
+bool sameNote(const std::optional<ListedItem> &note, const ListedItem &expected)
+{
+    return note && note->found == expected.found && note->item == expected.item &&
+           note->folder == expected.folder;
 }
 
 } // namespace
@@ -98,16 +132,20 @@ private Q_SLOTS:
     void recordAllNotesAsRecord_data()
     {
         QTest::addColumn<int>("count");
-        QTest::newRow("short list, one thread") << 40;
-        QTest::newRow("long list, threads") << 6000;
+        QTest::addColumn<bool>("blocks");
+        QTest::newRow("short list, one thread") << 40 << false;
+        QTest::newRow("long list, threads, folders in turns") << 6000 << false;
+        // Each thread meets the folders in its own order, or only one of them.
+        QTest::newRow("long list, threads, folders in blocks") << 6000 << true;
     }
 
     void recordAllNotesAsRecord()
     {
         QFETCH(int, count);
+        QFETCH(bool, blocks);
         QTemporaryDir dir;
         QStringList entries;
-        mixedEntries(dir.path(), count, entries);
+        mixedEntries(dir.path(), count, entries, blocks);
         if (QTest::currentTestFailed())
             return;
 
@@ -122,16 +160,112 @@ private Q_SLOTS:
 
         int found = 0;
         for (const QString &entry : entries) {
-            const ListedItem *expected = one.find(entry);
-            const ListedItem *noted = all.find(entry);
-            QVERIFY(expected && noted);
-            QCOMPARE(noted->found, expected->found);
-            QVERIFY(noted->item == expected->item);
-            QVERIFY(noted->folder == expected->folder);
-            found += noted->found;
+            const ListedItem expected = onDisk(entry);
+            QVERIFY2(sameNote(one.find(entry), expected), qPrintable(entry));
+            QVERIFY2(sameNote(all.find(entry), expected), qPrintable(entry));
+            found += expected.found;
         }
         QVERIFY(found > 0 && found < entries.size());
         QVERIFY(!all.find(QStringLiteral("never listed")));
+    }
+
+    // A drop's notes join the notes of the entries listed before, which know other folders or
+    // the same ones in another order; a note of an entry listed again replaces the older one.
+    void takeOverJoinsNotes_data()
+    {
+        QTest::addColumn<bool>("notedBefore");
+        QTest::newRow("into no notes") << false;
+        QTest::newRow("into notes of other folders") << true;
+    }
+
+    void takeOverJoinsNotes()
+    {
+        QFETCH(bool, notedBefore);
+        QTemporaryDir dir;
+        const QString top = dir.path() + u'/';
+        for (const char *folder : {"a", "b", "c"})
+            QVERIFY(QDir(top).mkpath(QLatin1String(folder)));
+        const auto make = [&](const QString &path) {
+            QFile file(top + path);
+            return file.open(QIODevice::WriteOnly);
+        };
+        QVERIFY(make("a/x") && make("b/y") && make("c/z"));
+        const auto entry = [&](const QString &folder, const QString &name) {
+            return FileEntry::make(top + folder + u'/' + name, name);
+        };
+
+        ListedItems notes;
+        const QStringList before{entry("c", "z"), entry("a", "x")};
+        if (notedBefore) {
+            for (const QString &listed : before)
+                notes.record(listed);
+            notes.endOfList();
+        }
+        // Folder a is put aside and another made in its place, with another x in it.
+        QVERIFY(QDir(top).rename(QStringLiteral("a"), QStringLiteral("a-old")));
+        QVERIFY(QDir(top).mkdir(QStringLiteral("a")) && make("a/x"));
+
+        ListedItems dropped;
+        // Also items of one folder on two devices (a mount point) and one that is not there.
+        const QStringList after{entry("b", "y"),
+                                entry("a", "x"),
+                                entry("a-old", "x"),
+                                entry("gone", "q"),
+                                entry("b", "never made"),
+                                FileEntry::make(QStringLiteral("/proc"), QStringLiteral("proc")),
+                                FileEntry::make(QStringLiteral("/etc"), QStringLiteral("etc"))};
+        dropped.recordAll(after);
+        dropped.endOfList();
+        notes.takeOver(dropped);
+
+        for (const QString &listed : after + (notedBefore ? before : QStringList()))
+            QVERIFY2(sameNote(notes.find(listed), onDisk(listed)), qPrintable(listed));
+        if (!notedBefore)
+            QVERIFY(!notes.find(before.first()));
+        for (const QString &listed : after)
+            QVERIFY(!dropped.find(listed));
+
+        // Notes taken after the merge share its folders.
+        QVERIFY(make("b/w"));
+        notes.record(entry("b", "w"));
+        QVERIFY(sameNote(notes.find(entry("b", "w")), onDisk(entry("b", "w"))));
+        QVERIFY(sameNote(notes.find(entry("b", "y")), onDisk(entry("b", "y"))));
+    }
+
+    // An entry noted again gets the note of what it addresses then: another folder, another
+    // item, or nothing in the folder.
+    void notedAgainReplaces()
+    {
+        QTemporaryDir dir;
+        const QString top = dir.path() + u'/';
+        QVERIFY(QDir(top).mkdir(QStringLiteral("a")));
+        QFile first(top + "a/x");
+        QVERIFY(first.open(QIODevice::WriteOnly));
+        first.close();
+        const QString listed = FileEntry::make(top + "a/x", QStringLiteral("x"));
+
+        ListedItems notes;
+        notes.record(listed);
+        notes.endOfList();
+        const ListedItem old = onDisk(listed);
+        QVERIFY(sameNote(notes.find(listed), old));
+
+        QVERIFY(QDir(top).rename(QStringLiteral("a"), QStringLiteral("a-old")));
+        QVERIFY(QDir(top).mkdir(QStringLiteral("a")));
+        QFile second(top + "a/x");
+        QVERIFY(second.open(QIODevice::WriteOnly));
+        second.close();
+        notes.recordAll({listed});
+        const ListedItem now = onDisk(listed);
+        QVERIFY(now.folder != old.folder && now.item != old.item);
+        QVERIFY(sameNote(notes.find(listed), now));
+
+        QVERIFY(QFile::remove(top + "a/x"));
+        notes.record(listed);
+        notes.endOfList();
+        const std::optional<ListedItem> gone = notes.find(listed);
+        QVERIFY(gone && !gone->found && gone->item == FileIdentity());
+        QVERIFY(gone->folder == now.folder);
     }
 };
 

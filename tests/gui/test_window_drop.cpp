@@ -404,7 +404,7 @@ private Q_SLOTS:
         const QString badName = NativeText::decode(bad);
         QVERIFY(app->theFiles.contains(FileEntry::make(path(badName), badName)));
         for (const QString &entry : app->theFiles) {
-            const ListedItem *note = app->listedItems.find(entry);
+            const std::optional<ListedItem> note = app->listedItems.find(entry);
             QVERIFY2(note && note->found, qPrintable(entry));
         }
     }
