@@ -1,5 +1,4 @@
 #include "app/App.h"
-#include "app/AppCursor.h"
 #include "rename/FileEntry.h"
 #include "rename/ListGuard.h"
 #include "rename/ListedItems.h"
@@ -16,6 +15,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
@@ -50,6 +50,13 @@ void checkListedAndPreviewed(Window1 *window, const QStringList &names)
     QCOMPARE(status(window), count(names.size()));
     QCOMPARE(theApp()->guard().work(), ListGuard::Work::Idle);
     QCOMPARE(theApp()->guard().waiting(), 0);
+}
+
+// The cursor the whole application shows over its windows, Qt::ArrowCursor when none is set.
+Qt::CursorShape shownCursor()
+{
+    const QCursor *cursor = QGuiApplication::overrideCursor();
+    return cursor ? cursor->shape() : Qt::ArrowCursor;
 }
 
 } // namespace
@@ -351,7 +358,8 @@ private Q_SLOTS:
     }
 
     // Many files are taken in beside the event loop: the window answers meanwhile, with the
-    // wait cursor, and a drop that arrives then waits and is listed with them afterwards.
+    // wait cursor (also while the pointer comes onto a list, whose pointing hand shows once the
+    // files are listed), and a drop that arrives then waits and is listed with them afterwards.
     void largeDropKeepsWindowAnswering()
     {
         QStringList names;
@@ -366,7 +374,9 @@ private Q_SLOTS:
         int delivered = 0;
         QTimer::singleShot(0, this, [&] {
             beforeListed = theApp()->theFiles.isEmpty();
-            waitCursor = AppCursor::isSet() && AppCursor::shape() == Qt::WaitCursor;
+            QEvent enter(QEvent::Enter);
+            QCoreApplication::sendEvent(window->FileList(), &enter);
+            waitCursor = shownCursor() == Qt::WaitCursor;
             delivered = dropUrls(window->FileList()->viewport(), laterUrls) ? 1 : -1;
         });
         QVERIFY(dropUrls(window, urls));
@@ -375,7 +385,10 @@ private Q_SLOTS:
         QCOMPARE(delivered, 1);
         QVERIFY(beforeListed);
         QVERIFY(waitCursor);
-        QVERIFY(!AppCursor::isSet());
+        QCOMPARE(shownCursor(), Qt::PointingHandCursor);
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(window->FileList(), &leave);
+        QVERIFY(!QGuiApplication::overrideCursor());
 
         QStringList all{"a.txt"};
         for (int i = 1; i <= 6000; ++i)

@@ -206,7 +206,7 @@ void Window1::takeInDrop(const QList<QUrl> &items)
     App *app = theApp();
     if (!app->guard().enterPreview({}))
         return; // not reached: a drop only runs while nothing else works
-    AppCursor::set(Qt::WaitCursor);
+    AppCursor::setBusy(true);
 
     QStringList files = app->theFiles;
     QStringList fresh = app->theFilesNew;
@@ -233,7 +233,7 @@ void Window1::takeInDrop(const QList<QUrl> &items)
     QTimer::singleShot(0, app, [self, files, fresh, listed, noting, refusal]() mutable {
         if (self)
             self->showDrop(files, fresh, *listed, *noting);
-        AppCursor::clear();
+        AppCursor::setBusy(false);
         theApp()->guard().finish();
         if (!refusal.isEmpty())
             theApp()->showMessage(refusal);
@@ -250,7 +250,7 @@ void Window1::showDrop(QStringList &files, QStringList &fresh, ListedItems &list
     App *app = theApp();
     app->theFiles = std::move(files);
     app->theFilesNew = std::move(fresh);
-    AppCursor::clear();
+    AppCursor::setBusy(false);
     if (app->theFiles.isEmpty())
         ShowFileList(QStringLiteral("S"));
     else
