@@ -10,6 +10,7 @@
 #include "rename/gui/EventTurns.h"
 #include "ui/dialogs/Message.h"
 #include "ui/main/FileListBox.h"
+#include "ui/main/ReportDisplay.h"
 #include "ui/main/Window1.h"
 
 #include <QLabel>
@@ -63,10 +64,15 @@ void App::processBatch()
 
     const RenameStep::Texts texts{ltRenamed(), ltRenameTo(), ltFileExists(), ltNotChanged(),
                                   ltNotFound()};
-    // The report up to the file last handled, and that file selected and in view.
-    const auto showProgress = [&window](qsizetype j) {
+    // The report up to the file last handled, and that file selected and in view. After the
+    // first display, only the rows of the files handled since the last one have changed.
+    qsizetype shownUpTo = -1;
+    const auto showProgress = [&window, &shownUpTo](qsizetype j) {
         if (!window)
             return;
+        if (shownUpTo >= 0)
+            window->reportDisplay()->onlyChanged(shownUpTo, j + 1);
+        shownUpTo = j + 1;
         window->ShowFileList(QStringLiteral("X"));
         FileListBox *left = window->FileList();
         FileListBox *right = window->FileListNew();

@@ -111,29 +111,29 @@ void FileListBox::addRow(const QString &text)
 // otherwise copy its whole list at that change, because the list would still be shared with
 // this one. Comparing the two arrays of text handles bytewise finds the elements that changed
 // without touching the texts themselves.
-void FileListBox::setRows(const QStringList &rows, int padTo)
+void FileListBox::setRows(const QStringList &rows, int padTo, qsizetype from, qsizetype to)
 {
     const int before = static_cast<int>(m_rows.size());
     if (before <= 1 || rows.isEmpty()) {
         m_rows = rows; // next to nothing to compare with: sharing costs nothing here
         markRowsChanged(0, std::max(before, static_cast<int>(rows.size())));
     } else if (!m_rows.isSharedWith(rows)) {
-        takeRows(rows);
+        takeRows(rows, from, to);
     }
     m_padTo = std::max(padTo, 0);
     clearSelectionAndScroll();
 }
 
-void FileListBox::takeRows(const QStringList &rows)
+void FileListBox::takeRows(const QStringList &rows, qsizetype from, qsizetype to)
 {
     const qsizetype before = m_rows.size();
-    const qsizetype common = std::min(before, rows.size());
+    const qsizetype common = std::min(to < 0 ? before : std::min(to, before), rows.size());
     const QString *theirs = rows.constData();
     const QString *mine = m_rows.constData();
     constexpr qsizetype Block = 32;
     qsizetype first = -1;
     qsizetype last = -1;
-    for (qsizetype start = 0; start < common; start += Block) {
+    for (qsizetype start = std::max<qsizetype>(from, 0); start < common; start += Block) {
         const qsizetype end = std::min(start + Block, common);
         if (std::memcmp(static_cast<const void *>(mine + start),
                         static_cast<const void *>(theirs + start),

@@ -45,7 +45,9 @@ public:
     // without copying it. Into a list of at most one row the rows are shared, not copied.
     // As after removeAllRows and addRow for each row: no row is selected and the first visible
     // row is 0 (set both afterwards to keep them).
-    void setRows(const QStringList &rows, int padTo = -1);
+    // A caller that knows that only the rows in [from, to) can differ from the rows it gave last
+    // time says so (to -1: any row), and only those are compared.
+    void setRows(const QStringList &rows, int padTo = -1, qsizetype from = 0, qsizetype to = -1);
     // The text of a row; "" for a row or column that the list does not have.
     QString cell(int row, int column = 0) const;
     // No effect for a row or column that the list does not have.
@@ -103,7 +105,7 @@ private:
     int pendingRowCount() const;
     void markRowsChanged(int from, int to);
     int measureRow(int row) const;
-    void takeRows(const QStringList &rows);
+    void takeRows(const QStringList &rows, qsizetype from, qsizetype to);
     void clearSelectionAndScroll();
     void onSelectionChanged();
     void onScrolled();

@@ -27,11 +27,26 @@ void ReportDisplay::show()
                                   : app->theFilesNew;
     // Indexes past the last new name show an empty row, so that both lists keep the same rows
     // and scroll together.
-    m_window->FileList()->setRows(report);
-    m_window->FileListNew()->setRows(fresh, int(report.size()));
+    const qsizetype from = m_changedFrom;
+    const qsizetype to = m_changedTo;
+    m_changedFrom = 0;
+    m_changedTo = -1;
+    m_window->FileList()->setRows(report, -1, from, to);
+    m_window->FileListNew()->setRows(fresh, int(report.size()), from, to);
     m_leftRows = report.size();
     m_rightRows = fresh.size();
+    m_widths.setRows(m_leftRows, m_rightRows);
+    if (to < 0)
+        m_widths.changedAll();
+    else
+        m_widths.changed(from, to);
     m_widthsPending = true;
+}
+
+void ReportDisplay::onlyChanged(qsizetype from, qsizetype to)
+{
+    m_changedFrom = from;
+    m_changedTo = to;
 }
 
 void ReportDisplay::forget()
@@ -48,23 +63,11 @@ void ReportDisplay::resolveWidths()
     m_widthsPending = false;
     const FileListBox *left = m_window->FileList();
     const FileListBox *right = m_window->FileListNew();
-    qint64 w = 0;
-    qint64 leftWidth = -1;
-    qint64 rightWidth = -1;
-    for (qsizetype j = 0; j < m_leftRows; ++j) {
-        const qint64 leftLength = left->rowLength(int(j));
-        if (leftLength * 7 > w) {
-            w = leftLength * 7;
-            leftWidth = w;
-        }
-        const qint64 rightLength = j < m_rightRows ? right->rowLength(int(j)) : 0;
-        if (rightLength * 7 > w) {
-            w = rightLength * 7;
-            rightWidth = w;
-        }
-    }
-    if (leftWidth >= 0)
-        m_window->FileList()->setColumnWidths(TextOps::Str(leftWidth));
-    if (rightWidth >= 0)
-        m_window->FileListNew()->setColumnWidths(TextOps::Str(rightWidth));
+    const ReportWidths::Widths widths =
+        m_widths.resolve([left](qsizetype row) { return qint64(left->rowLength(int(row))); },
+                         [right](qsizetype row) { return qint64(right->rowLength(int(row))); });
+    if (widths.left >= 0)
+        m_window->FileList()->setColumnWidths(TextOps::Str(widths.left));
+    if (widths.right >= 0)
+        m_window->FileListNew()->setColumnWidths(TextOps::Str(widths.right));
 }
