@@ -225,7 +225,6 @@ void Window1::takeInDrop(const QList<QUrl> &items)
             worker->wait();
             delete worker;
         });
-    noting->start();
 
     // The drag's data, as long as the list of files, is gone once the drop has been handled:
     // sorting and the preview follow then.
@@ -242,6 +241,9 @@ void Window1::takeInDrop(const QList<QUrl> &items)
 
 void Window1::showDrop(QStringList &files, QStringList &fresh, ListedItems &listed, QThread &noting)
 {
+    // The notes start only now: the drag's data, freed on this thread, is gone, and its many
+    // small blocks go back to the one heap without waiting on the noting threads' turns at it.
+    noting.start();
     QStringList names;
     qint64 longest = 0;
     runBeside([&] { names = arrangeEntries(files, fresh, true, longest); });
