@@ -128,13 +128,12 @@ qsizetype sharedBeginning(const QStringList &entries)
     if (entries.isEmpty())
         return 0;
     const QString &first = entries.first();
+    const std::u16string_view firstUnits(QStringView(first).utf16(), size_t(first.size()));
     qsizetype shared = first.size();
     for (const QString &entry : entries) {
-        const qsizetype n = std::min(shared, entry.size());
-        qsizetype i = 0;
-        while (i < n && first.at(i) == entry.at(i))
-            ++i;
-        shared = i;
+        const std::u16string_view units(QStringView(entry).utf16(),
+                                        size_t(std::min(shared, entry.size())));
+        shared = qsizetype(commonLength(firstUnits, units));
     }
     while (shared > 0 &&
            (isDigit(first.at(shared - 1).unicode()) || first.at(shared - 1).isHighSurrogate()))
