@@ -7,6 +7,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <system_error>
 
 namespace {
 
@@ -37,8 +38,13 @@ ExistenceAhead::ExistenceAhead(const QStringList &entries) : m_entries(entries)
     for (qsizetype i = 0; i < entries.size(); ++i)
         m_found[size_t(i)].store(Unknown, std::memory_order_relaxed);
     m_workers.reserve(size_t(workers));
-    for (int k = 0; k < workers; ++k)
-        m_workers.emplace_back([this] { work(); });
+    for (int k = 0; k < workers; ++k) {
+        try {
+            m_workers.emplace_back([this] { work(); });
+        } catch (const std::system_error &) {
+            break; // no more threads to be had: the caller looks up what the others do not
+        }
+    }
 }
 
 ExistenceAhead::~ExistenceAhead()
