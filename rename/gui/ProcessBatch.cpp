@@ -99,7 +99,7 @@ void App::processBatch()
 
         while (theFilesNew.size() <= j)
             theFilesNew.append(QString());
-        const std::optional<ListedItem> listed = listedItems.find(theFiles.at(j));
+        const std::optional<FileIdentity> listed = listedItems.folderOf(theFiles.at(j));
         const RenameStep::Result result = RenameStep::apply(
             theFiles.at(j), theFilesNew.at(j), texts, folder, listed ? &*listed : nullptr);
         if (result.outcome == RenameStep::Outcome::Renamed)
