@@ -39,7 +39,7 @@ public:
     QStringList theFileNames;  // the report of the rename run
     bool cleanList = false;    // set when a rename run has ended, until the next list reset
     QStringList theFilesNew;   // the name preview, index-parallel to theFiles
-    ListedItems listedItems;   // what each entry's path addressed when it was listed
+    ListedItems listedItems;   // the folder each entry's path led to when it was listed
 
     // --- Application events -------------------------------------------------------------
     void Event_Open();

@@ -4,18 +4,18 @@
 
 #include <utility>
 
-size_t FolderTable::Hash::operator()(const Place &place) const
+size_t FolderTable::Hash::operator()(const FileIdentity &folder) const
 {
-    return qHashMulti(0, place.folder.device, place.folder.inode, place.folder.kind, place.device);
+    return qHashMulti(0, folder.device, folder.inode, folder.kind);
 }
 
-quint32 FolderTable::indexOf(const Place &place)
+quint32 FolderTable::indexOf(const FileIdentity &folder)
 {
-    if (m_last < m_places.size() && m_places[m_last] == place)
+    if (m_last < m_folders.size() && m_folders[m_last] == folder)
         return m_last;
-    const auto [known, added] = m_indices.try_emplace(place, quint32(m_places.size()));
+    const auto [known, added] = m_indices.try_emplace(folder, quint32(m_folders.size()));
     if (added)
-        m_places.push_back(place);
+        m_folders.push_back(folder);
     m_last = known->second;
     return m_last;
 }
@@ -23,22 +23,22 @@ quint32 FolderTable::indexOf(const Place &place)
 std::vector<quint32> FolderTable::indicesOf(const FolderTable &other)
 {
     std::vector<quint32> indices;
-    indices.reserve(other.m_places.size());
-    for (const Place &place : other.m_places)
-        indices.push_back(indexOf(place));
+    indices.reserve(other.m_folders.size());
+    for (const FileIdentity &folder : other.m_folders)
+        indices.push_back(indexOf(folder));
     return indices;
 }
 
 void FolderTable::clear()
 {
-    m_places = std::vector<Place>();
-    m_indices = std::unordered_map<Place, quint32, Hash>();
+    m_folders = std::vector<FileIdentity>();
+    m_indices = std::unordered_map<FileIdentity, quint32, Hash>();
     m_last = 0;
 }
 
 void FolderTable::swap(FolderTable &other) noexcept
 {
-    m_places.swap(other.m_places);
+    m_folders.swap(other.m_folders);
     m_indices.swap(other.m_indices);
     std::swap(m_last, other.m_last);
 }

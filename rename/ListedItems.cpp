@@ -11,29 +11,18 @@
 
 namespace {
 
-// What the entry's path addresses now, its folder held in `held`.
-ListedItem note(const FileEntry &file, OpenFolder &held)
+// The index in `folders` of the folder that the entry's path leads to now, held in `held`.
+quint32 note(const FileEntry &file, OpenFolder &held, FolderTable &folders)
 {
     const QString folder = file.folder();
-    ListedItem listed;
-    if (!folder.isEmpty() && held.hold(folder)) {
-        held.exists(file.name, &listed.item);
-        listed.folder = held.identity();
-        listed.found = listed.item != FileIdentity();
-    }
-    return listed;
+    const bool open = !folder.isEmpty() && held.hold(folder);
+    return folders.indexOf(open ? held.identity() : FileIdentity());
 }
 
-// From this many entries on, recordAll looks them up on several threads.
+// From this many entries on, recordAll notes them on several threads.
 constexpr qsizetype LongList = 2048;
 
 } // namespace
-
-ListedItems::Note ListedItems::compact(const ListedItem &listed, FolderTable &folders)
-{
-    return {listed.item.inode, folders.indexOf({listed.folder, listed.item.device}),
-            listed.item.kind};
-}
 
 void ListedItems::record(const QString &entry)
 {
@@ -42,7 +31,7 @@ void ListedItems::record(const QString &entry)
 
 void ListedItems::record(const QString &entry, const FileEntry &file)
 {
-    m_items.insert(entry, compact(note(file, m_folder), m_folders));
+    m_items.insert(entry, note(file, m_folder, m_folders));
 }
 
 void ListedItems::recordAll(const QStringList &entries)
@@ -51,7 +40,7 @@ void ListedItems::recordAll(const QStringList &entries)
     const int threads = count < LongList ? 1 : std::clamp(QThread::idealThreadCount(), 1, 4);
     const qsizetype stretch = (count + threads - 1) / threads;
     const auto stretchFrom = [count, stretch](int k) { return std::min(count, k * stretch); };
-    std::vector<Note> notes(static_cast<size_t>(count));
+    std::vector<quint32> notes(static_cast<size_t>(count));
     // Each thread its stretch of the entries and a table of their folders, consecutive entries
     // of one folder sharing its open handle.
     std::vector<FolderTable> folders(static_cast<size_t>(threads));
@@ -59,7 +48,7 @@ void ListedItems::recordAll(const QStringList &entries)
         OpenFolder held;
         FolderTable &table = folders[size_t(k)];
         for (qsizetype i = stretchFrom(k); i < stretchFrom(k + 1); ++i)
-            notes[size_t(i)] = compact(note(FileEntry::parse(entries.at(i)), held), table);
+            notes[size_t(i)] = note(FileEntry::parse(entries.at(i)), held, table);
     };
     std::vector<std::thread> workers;
     for (int k = 1; k < threads; ++k) {
@@ -77,11 +66,8 @@ void ListedItems::recordAll(const QStringList &entries)
     m_items.reserve(m_items.size() + count);
     for (int k = 0; k < threads; ++k) {
         const std::vector<quint32> indices = m_folders.indicesOf(folders[size_t(k)]);
-        for (qsizetype i = stretchFrom(k); i < stretchFrom(k + 1); ++i) {
-            Note listed = notes[size_t(i)];
-            listed.place = indices[listed.place];
-            m_items.insert(entries.at(i), listed);
-        }
+        for (qsizetype i = stretchFrom(k); i < stretchFrom(k + 1); ++i)
+            m_items.insert(entries.at(i), indices[notes[size_t(i)]]);
     }
 }
 
@@ -93,7 +79,7 @@ void ListedItems::endOfList()
 void ListedItems::clear()
 {
     m_folder.release();
-    m_items = QHash<QString, Note>();
+    m_items = QHash<QString, quint32>();
     m_folders.clear();
 }
 
@@ -105,25 +91,17 @@ void ListedItems::takeOver(ListedItems &other)
         m_folders.swap(other.m_folders);
     } else {
         const std::vector<quint32> indices = m_folders.indicesOf(other.m_folders);
-        for (auto note = other.m_items.cbegin(); note != other.m_items.cend(); ++note) {
-            Note listed = note.value();
-            listed.place = indices[listed.place];
-            m_items.insert(note.key(), listed);
-        }
+        for (auto note = other.m_items.cbegin(); note != other.m_items.cend(); ++note)
+            m_items.insert(note.key(), indices[note.value()]);
     }
-    other.m_items = QHash<QString, Note>();
+    other.m_items = QHash<QString, quint32>();
     other.m_folders.clear();
 }
 
-std::optional<ListedItem> ListedItems::find(const QString &entry) const
+std::optional<FileIdentity> ListedItems::folderOf(const QString &entry) const
 {
     const auto found = m_items.constFind(entry);
     if (found == m_items.constEnd())
         return std::nullopt;
-    const FolderTable::Place &place = m_folders.at(found->place);
-    ListedItem listed;
-    listed.item = FileIdentity{place.device, found->inode, found->kind};
-    listed.folder = place.folder;
-    listed.found = listed.item != FileIdentity();
-    return listed;
+    return m_folders.at(*found);
 }

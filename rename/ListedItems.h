@@ -1,7 +1,7 @@
 #pragma once
 
+#include "rename/FileIdentity.h"
 #include "rename/FolderTable.h"
-#include "rename/ListedItem.h"
 #include "rename/OpenFolder.h"
 
 #include <QHash>
@@ -12,12 +12,14 @@
 
 struct FileEntry;
 
-// The identities of the listed entries' items, noted when the entries are listed, by entry text
-// (so that sorting or removing entries needs no care here). Consecutive entries of one folder
-// share one open folder; endOfList closes it.
+// Which folder each listed entry's path led to when the entry was listed, by entry text (so that
+// sorting or removing entries needs no care here): the rename run renames an entry only in that
+// same folder. The item itself is not noted: whatever bears its name there is the user's file.
+// Consecutive entries of one folder share one open folder; endOfList closes it.
 class ListedItems {
 public:
-    // Notes what the entry's path ("path~~~name") addresses now, replacing an older note.
+    // Notes the folder that the entry's path ("path~~~name") leads to now, replacing an older
+    // note.
     void record(const QString &entry);
     // The same for an entry whose path and name are at hand (FileEntry::parse of the entry).
     void record(const QString &entry, const FileEntry &file);
@@ -28,23 +30,13 @@ public:
     void clear();
     // Adds the other's notes, replacing older notes of the same entries, and leaves it empty.
     void takeOver(ListedItems &other);
-    // The note for the entry, or nothing when it was never noted.
-    std::optional<ListedItem> find(const QString &entry) const;
+    // The identity of the entry's folder when the entry was listed (an empty one when the folder
+    // could not be opened then), or nothing when the entry was never noted.
+    std::optional<FileIdentity> folderOf(const QString &entry) const;
 
 private:
-    // A note as kept, for a list of many thousands of entries: the item's inode and kind, and
-    // the index in m_folders of its folder's identity and the item's device. Nothing found is an
-    // empty item identity.
-    struct Note {
-        quint64 inode = 0;
-        quint32 place = 0;
-        quint32 kind = 0;
-    };
-    static_assert(sizeof(Note) <= 16, "a note is kept for every listed entry");
-
-    static Note compact(const ListedItem &listed, FolderTable &folders);
-
-    QHash<QString, Note> m_items;
+    // Per entry, the index of its folder's identity in m_folders.
+    QHash<QString, quint32> m_items;
     FolderTable m_folders;
     OpenFolder m_folder;
 };

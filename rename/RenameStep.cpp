@@ -2,8 +2,8 @@
 
 #include "app/core/TextOps.h"
 #include "rename/FileEntry.h"
+#include "rename/FileIdentity.h"
 #include "rename/FileOps.h"
-#include "rename/ListedItem.h"
 #include "rename/NativeText.h"
 #include "rename/OpenFolder.h"
 
@@ -42,12 +42,12 @@ public:
         return m_inFolder ? m_encoded && m_held.existsNative(m_nameBytes, &own)
                           : FileOps::exists(m_folder + m_name);
     }
-    // Whether the entry's own item exists and is the listed one, in the listed folder.
-    bool isListed(const ListedItem &listed) const
+    // Whether the entry's own item exists in the folder it was listed in.
+    bool existsIn(const FileIdentity &listedFolder) const
     {
         FileIdentity own;
-        return listed.found && m_inFolder && m_encoded && m_held.identity() == listed.folder &&
-               m_held.existsNative(m_nameBytes, &own) && own == listed.item;
+        return m_inFolder && m_encoded && m_held.identity() == listedFolder &&
+               m_held.existsNative(m_nameBytes, &own);
     }
     bool occupied(const QString &name) const
     {
@@ -104,7 +104,7 @@ Result apply(const QString &entry, const QString &newName, const Texts &texts)
 }
 
 Result apply(const QString &entry, const QString &newName, const Texts &texts, OpenFolder &held,
-             const ListedItem *listed)
+             const FileIdentity *listedFolder)
 {
     const FileEntry file = FileEntry::parse(entry);
     const QString folder = file.folder();
@@ -116,17 +116,21 @@ Result apply(const QString &entry, const QString &newName, const Texts &texts, O
                          file.path.at(nameAt - 1) == u'/';
     if (!ownFile)
         return make(Outcome::NotFound, Marker + texts.notFound + quoted(file.name));
-    // A folder or item that was put in the place of the listed one (a folder swapped for a
-    // symbolic link to another) is not the user's file.
+    // A folder put in the place of the listed one (swapped for a symbolic link to another) holds
+    // none of the user's files. In the listed folder, the item of the entry's name is the file,
+    // also when it was replaced since (an editor that saves a new copy over the old one).
     const FolderItems items(folder, held, file.name);
-    if (listed ? !items.isListed(*listed) : !items.exists())
+    if (listedFolder ? !items.existsIn(*listedFolder) : !items.exists())
         return make(Outcome::NotFound, Marker + texts.notFound + quoted(file.name));
 
     if (TextOps::Compare(file.name, newName, true) == 0)
         return make(Outcome::NotChanged, Marker + texts.notChanged + quoted(file.name));
+    // The empty name addresses the folder itself, which exists: nothing is renamed.
+    if (newName.isEmpty())
+        return make(Outcome::FileExists, Marker + texts.fileExists + quoted(newName));
 
-    // A new name that cannot be one file name in this folder (empty, "/" in it, ".", "..",
-    // too long) is refused with its reason.
+    // A new name that cannot be one file name in this folder ("/" in it, ".", "..", too long)
+    // is refused with its reason.
     const bool colon = newName.contains(u':');
     const QString target =
         colon ? TextOps::ReplaceAll(newName, QStringLiteral(":"), QStringLiteral("-")) : newName;

@@ -4,7 +4,7 @@
 
 class OpenFolder;
 struct FileEntry;
-struct ListedItem;
+struct FileIdentity;
 
 // One entry of the rename run: decides the entry's outcome, renames its file when the outcome is
 // "renamed", and gives the entry's report line. Works on the file system only; the run itself
@@ -47,9 +47,10 @@ bool listedFileExists(const FileEntry &entry, OpenFolder &folder);
 Result apply(const QString &entry, const QString &newName, const Texts &texts);
 // The same, with the entry's folder held open in `folder` for the entries that follow: a folder
 // already held there under the entry's folder path is used as it is, any other is replaced.
-// With `listed`, the entry counts as not found unless its path still addresses the item (in the
-// folder) that was there when the entry was listed.
+// With `listedFolder`, the entry counts as not found unless its folder path still leads to the
+// folder that it led to when the entry was listed (not, say, to another folder through a
+// symbolic link put in its place); whatever bears the entry's name in that folder is its file.
 Result apply(const QString &entry, const QString &newName, const Texts &texts, OpenFolder &folder,
-             const ListedItem *listed = nullptr);
+             const FileIdentity *listedFolder = nullptr);
 
 } // namespace RenameStep

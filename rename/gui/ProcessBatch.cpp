@@ -99,13 +99,11 @@ void App::processBatch()
 
         while (theFilesNew.size() <= j)
             theFilesNew.append(QString());
-        const std::optional<ListedItem> listed = listedItems.find(theFiles.at(j));
+        const std::optional<FileIdentity> listed = listedItems.folderOf(theFiles.at(j));
         const RenameStep::Result result = RenameStep::apply(
             theFiles.at(j), theFilesNew.at(j), texts, folder, listed ? &*listed : nullptr);
-        if (result.outcome == RenameStep::Outcome::Renamed) {
-            theFilesNew[j] = result.nameAfter;
+        if (result.outcome == RenameStep::Outcome::Renamed)
             ++count;
-        }
         theFileNames[j] = result.line;
         theFilesNew[j] = QString();
         unshown = j;

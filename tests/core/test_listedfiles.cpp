@@ -1,5 +1,5 @@
 // Long lists are looked up on several threads at once: the existence of each listed file ahead
-// of the preview, and the identity notes of a big drop. Each answer must be the one a lookup of
+// of the preview, and the folder notes of a big drop. Each answer must be the one a lookup of
 // that file alone gives, in a list that mixes folders, links and files that are gone.
 
 #include "rename/ExistenceAhead.h"
@@ -48,33 +48,21 @@ void mixedEntries(const QString &top, int count, QStringList &entries, bool bloc
     }
 }
 
-FileIdentity identityOf(const struct stat &info)
+// The identity of the folder that the entry's path leads to now, asked of the file system
+// directly (a link on the way followed); an empty one when there is no such folder.
+FileIdentity onDisk(const QString &entry)
 {
+    const FileEntry file = FileEntry::parse(entry);
+    struct stat info {};
+    if (file.folder().isEmpty() || ::stat(QFile::encodeName(file.folder()).constData(), &info))
+        return FileIdentity();
     return {quint64(info.st_dev), quint64(info.st_ino), quint32(info.st_mode & S_IFMT)};
 }
 
-// What the entry's path addresses now, asked of the file system directly: its folder (followed
-// where it is a link) and the item itself (a link's own identity).
-ListedItem onDisk(const QString &entry)
-{
-    const FileEntry file = FileEntry::parse(entry);
-    ListedItem listed;
-    struct stat info {};
-    if (file.folder().isEmpty() || ::stat(QFile::encodeName(file.folder()).constData(), &info))
-        return listed;
-    listed.folder = identityOf(info);
-    if (::lstat(QFile::encodeName(file.folder() + file.name).constData(), &info) == 0) {
-        listed.item = identityOf(info);
-        listed.found = true;
-    }
-    return listed;
-}
-
 // Whether the note is there and tells what `expected` tells.
-bool sameNote(const std::optional<ListedItem> &note, const ListedItem &expected)
+bool sameNote(const std::optional<FileIdentity> &note, const FileIdentity &expected)
 {
-    return note && note->found == expected.found && note->item == expected.item &&
-           note->folder == expected.folder;
+    return note && *note == expected;
 }
 
 } // namespace
@@ -160,13 +148,13 @@ private Q_SLOTS:
 
         int found = 0;
         for (const QString &entry : entries) {
-            const ListedItem expected = onDisk(entry);
-            QVERIFY2(sameNote(one.find(entry), expected), qPrintable(entry));
-            QVERIFY2(sameNote(all.find(entry), expected), qPrintable(entry));
-            found += expected.found;
+            const FileIdentity expected = onDisk(entry);
+            QVERIFY2(sameNote(one.folderOf(entry), expected), qPrintable(entry));
+            QVERIFY2(sameNote(all.folderOf(entry), expected), qPrintable(entry));
+            found += expected != FileIdentity();
         }
         QVERIFY(found > 0 && found < entries.size());
-        QVERIFY(!all.find(QStringLiteral("never listed")));
+        QVERIFY(!all.folderOf(QStringLiteral("never listed")));
     }
 
     // A drop's notes join the notes of the entries listed before, which know other folders or
@@ -206,7 +194,8 @@ private Q_SLOTS:
         QVERIFY(QDir(top).mkdir(QStringLiteral("a")) && make("a/x"));
 
         ListedItems dropped;
-        // Also items of one folder on two devices (a mount point) and one that is not there.
+        // Also items of a folder that is not there, and a folder's items on other devices
+        // (mount points).
         const QStringList after{entry("b", "y"),
                                 entry("a", "x"),
                                 entry("a-old", "x"),
@@ -219,53 +208,44 @@ private Q_SLOTS:
         notes.takeOver(dropped);
 
         for (const QString &listed : after + (notedBefore ? before : QStringList()))
-            QVERIFY2(sameNote(notes.find(listed), onDisk(listed)), qPrintable(listed));
+            QVERIFY2(sameNote(notes.folderOf(listed), onDisk(listed)), qPrintable(listed));
         if (!notedBefore)
-            QVERIFY(!notes.find(before.first()));
+            QVERIFY(!notes.folderOf(before.first()));
         for (const QString &listed : after)
-            QVERIFY(!dropped.find(listed));
+            QVERIFY(!dropped.folderOf(listed));
 
         // Notes taken after the merge share its folders.
         QVERIFY(make("b/w"));
         notes.record(entry("b", "w"));
-        QVERIFY(sameNote(notes.find(entry("b", "w")), onDisk(entry("b", "w"))));
-        QVERIFY(sameNote(notes.find(entry("b", "y")), onDisk(entry("b", "y"))));
+        QVERIFY(sameNote(notes.folderOf(entry("b", "w")), onDisk(entry("b", "w"))));
+        QVERIFY(sameNote(notes.folderOf(entry("b", "y")), onDisk(entry("b", "y"))));
     }
 
-    // An entry noted again gets the note of what it addresses then: another folder, another
-    // item, or nothing in the folder.
+    // An entry noted again gets the note of the folder its path leads to then.
     void notedAgainReplaces()
     {
         QTemporaryDir dir;
         const QString top = dir.path() + u'/';
         QVERIFY(QDir(top).mkdir(QStringLiteral("a")));
-        QFile first(top + "a/x");
-        QVERIFY(first.open(QIODevice::WriteOnly));
-        first.close();
         const QString listed = FileEntry::make(top + "a/x", QStringLiteral("x"));
 
         ListedItems notes;
         notes.record(listed);
         notes.endOfList();
-        const ListedItem old = onDisk(listed);
-        QVERIFY(sameNote(notes.find(listed), old));
+        const FileIdentity old = onDisk(listed);
+        QVERIFY(sameNote(notes.folderOf(listed), old));
 
         QVERIFY(QDir(top).rename(QStringLiteral("a"), QStringLiteral("a-old")));
         QVERIFY(QDir(top).mkdir(QStringLiteral("a")));
-        QFile second(top + "a/x");
-        QVERIFY(second.open(QIODevice::WriteOnly));
-        second.close();
         notes.recordAll({listed});
-        const ListedItem now = onDisk(listed);
-        QVERIFY(now.folder != old.folder && now.item != old.item);
-        QVERIFY(sameNote(notes.find(listed), now));
+        const FileIdentity now = onDisk(listed);
+        QVERIFY(now != old && now != FileIdentity());
+        QVERIFY(sameNote(notes.folderOf(listed), now));
 
-        QVERIFY(QFile::remove(top + "a/x"));
+        QVERIFY(QDir(top).rmdir(QStringLiteral("a")));
         notes.record(listed);
         notes.endOfList();
-        const std::optional<ListedItem> gone = notes.find(listed);
-        QVERIFY(gone && !gone->found && gone->item == FileIdentity());
-        QVERIFY(gone->folder == now.folder);
+        QVERIFY(sameNote(notes.folderOf(listed), FileIdentity()));
     }
 };
 

@@ -57,8 +57,9 @@ private Q_SLOTS:
         QCOMPARE(run(two, "gone.txt", "x.txt").line, QStringLiteral("--> Not found : 'gone.txt'"));
         QCOMPARE(run(two, "b.txt", "c.txt").line,
                  QStringLiteral("--> renamed : 'b.txt' to 'c.txt'"));
-        // The empty name is refused with its reason, whichever folder is held.
-        QCOMPARE(run(two, "a.txt", "").line, QStringLiteral("--> The name is empty : 'a.txt'"));
+        // The empty name is the folder's own, whichever folder is held.
+        QCOMPARE(run(two, "a.txt", "").line,
+                 QStringLiteral("--> A file with this name already exists : ''"));
 
         QCOMPARE(read(one.filePath("taken.txt")), one.path().toUtf8() + " a");
         QCOMPARE(read(one.filePath("c.txt")), one.path().toUtf8() + " b");

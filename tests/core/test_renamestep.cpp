@@ -82,11 +82,10 @@ private Q_SLOTS:
             << "A.TXT" << int(Outcome::FileExists)
             << "--> A file with this name already exists : 'A.TXT'"
             << "a.txt";
-        // No item bears the empty name (the folder would answer to it): it is refused with
-        // its own reason.
+        // The folder + the empty name is the folder itself: that name exists.
         QTest::newRow("empty new name")
             << ""
-            << "" << int(Outcome::Refused) << "--> The name is empty : 'a.txt'"
+            << "" << int(Outcome::FileExists) << "--> A file with this name already exists : ''"
             << "a.txt";
     }
 

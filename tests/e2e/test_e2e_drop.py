@@ -370,9 +370,10 @@ class DropAndProcess(unittest.TestCase):
             paths.append(path)
         return paths
 
-    def drop_type_and_process(self, names):
+    def drop_type_and_process(self, names, before_process=None):
         """Drags the files onto the left list, types the prefix into "Prepend with" with
-        Return, clicks Process, and gives both lists' rows at the end."""
+        Return, calls before_process (when given) once the preview shows, clicks Process, and
+        gives the left list's rows at the end."""
         paths = self.make_files(names)
         # No About window (a donation is on record), so the main window has the focus.
         self.run_ = e2e.Run(EXECUTABLE, self.display, prefs=e2e.PREFS_DONATED, proxy=self.proxy,
@@ -403,6 +404,8 @@ class DropAndProcess(unittest.TestCase):
         self.wait_until("the preview", lambda: all_start(screen.rows(1), PREFIX))
         self.assertEqual(screen.rows(1), [PREFIX + row for row in screen.rows(0)])
 
+        if before_process is not None:
+            before_process()
         self.hand.click(centre(Screen.rect(screen.button("Process"))))
         return self.wait_until("the report", lambda: all_start(screen.rows(0), REPORT_MARK))
 
@@ -437,6 +440,26 @@ class DropAndProcess(unittest.TestCase):
         for line in report:
             self.assertTrue(line.startswith("--> renamed : '"), line)
         self.assert_renamed_on_disk(names)
+        self.close()
+
+    def test_file_saved_over_after_the_preview_is_renamed(self):
+        # An editor saves by writing a new file and renaming it over the old one: the file the
+        # user sees under the dropped name is renamed, with what the editor saved.
+        names = [b"notes.txt", b"other.txt"]
+
+        def save_in_editor():
+            saved = os.path.join(self.folder, b".notes.txt.swp")
+            with open(saved, "wb") as f:
+                f.write(b"saved by the editor")
+            os.rename(saved, os.path.join(self.folder, b"notes.txt"))
+
+        report = self.drop_type_and_process(names, save_in_editor)
+        self.assertEqual(sorted(report), [
+            "--> renamed : 'notes.txt' to 'ok-notes.txt'",
+            "--> renamed : 'other.txt' to 'ok-other.txt'"])
+        self.assertEqual(sorted(os.listdir(self.folder)), [b"ok-notes.txt", b"ok-other.txt"])
+        with open(os.path.join(self.folder, b"ok-notes.txt"), "rb") as f:
+            self.assertEqual(f.read(), b"saved by the editor")
         self.close()
 
 

@@ -97,9 +97,11 @@ private Q_SLOTS:
         WindowTest::resetWindow(window);
     }
 
-    // Only the item that was dropped is renamed: an item that took its place meanwhile (a
-    // folder, a link, another file) is left alone and reported as not found, and nothing that
-    // took the new name meanwhile is replaced.
+    // The item that bears the dropped name in the dropped item's folder is renamed, also when it
+    // took the place of the dropped one (an editor's save writes a new file and renames it over
+    // the old one); a link is renamed itself, its target stays where it is. A name that nothing
+    // bears any more (a dangling link counts by its target) is not found, and nothing that took
+    // the new name meanwhile is replaced.
     void changedBetweenPreviewAndRun_data()
     {
         QTest::addColumn<QString>("change");
@@ -111,9 +113,9 @@ private Q_SLOTS:
         const QString exists =
             QStringLiteral("--> A file with this name already exists : 'xa.txt'");
         QTest::newRow("deleted") << "deleted" << notFound << false;
-        QTest::newRow("replaced by a folder") << "folder" << notFound << false;
-        QTest::newRow("replaced by a link") << "link" << notFound << false;
-        QTest::newRow("replaced by another file") << "file" << notFound << false;
+        QTest::newRow("replaced by a folder") << "folder" << renamed << true;
+        QTest::newRow("replaced by a link") << "link" << renamed << true;
+        QTest::newRow("saved over by an editor") << "file" << renamed << true;
         QTest::newRow("replaced by a dangling link") << "dangling link" << notFound << false;
         QTest::newRow("target taken by a file") << "target file" << exists << false;
         QTest::newRow("target taken by a dangling link")
@@ -142,9 +144,9 @@ private Q_SLOTS:
             } else if (change == QLatin1String("link")) {
                 QVERIFY(::symlink("elsewhere/target.txt", at("a.txt").constData()) == 0);
             } else if (change == QLatin1String("file")) {
-                // Made before the old one goes, so that it is another item for sure.
-                QVERIFY(createFile(at("a.new"), "another a.txt"));
-                QVERIFY(::rename(at("a.new").constData(), at("a.txt").constData()) == 0);
+                // A new file renamed over the old one: another inode, with the new contents.
+                QVERIFY(createFile(at("a.txt.save"), "contents saved by the editor"));
+                QVERIFY(::rename(at("a.txt.save").constData(), at("a.txt").constData()) == 0);
             } else if (change == QLatin1String("dangling link")) {
                 QVERIFY(::symlink("gone.txt", at("a.txt").constData()) == 0);
             } else if (change == QLatin1String("target file")) {
@@ -164,20 +166,26 @@ private Q_SLOTS:
     }
 
     // The run never reaches outside the dropped items: a folder of a dropped file that is
-    // swapped for a link to another folder leaves that folder's file of the same name alone.
-    // A folder that was reached through a link when the file was dropped keeps working.
+    // swapped for a link to another folder, or for another folder, leaves that folder's file of
+    // the same name alone. A folder that was reached through a link when the file was dropped
+    // keeps working.
     void folderOfDroppedFileSwapped_data()
     {
-        QTest::addColumn<bool>("swapped");
+        QTest::addColumn<QString>("swap"); // what takes the folder's place: "link", "folder", ""
         QTest::addColumn<QString>("line");
-        QTest::newRow("swapped for a link") << true << "--> Not found : 'b.txt'";
-        QTest::newRow("dropped through a link") << false << "--> renamed : 'b.txt' to 'xb.txt'";
+        QTest::newRow("swapped for a link") << "link"
+                                            << "--> Not found : 'b.txt'";
+        QTest::newRow("swapped for another folder") << "folder"
+                                                    << "--> Not found : 'b.txt'";
+        QTest::newRow("dropped through a link") << ""
+                                                << "--> renamed : 'b.txt' to 'xb.txt'";
     }
 
     void folderOfDroppedFileSwapped()
     {
-        QFETCH(bool, swapped);
+        QFETCH(QString, swap);
         QFETCH(QString, line);
+        const bool swapped = !swap.isEmpty();
         QVERIFY(::mkdir(at("work").constData(), 0755) == 0);
         QVERIFY(::mkdir(at("work/real").constData(), 0755) == 0);
         QVERIFY(::mkdir(at("outside").constData(), 0755) == 0);
@@ -190,9 +198,13 @@ private Q_SLOTS:
 
         QMap<QByteArray, QByteArray> expected;
         dropPreviewChangeAndProcess({"work/sub/b.txt"}, [&] {
-            if (swapped) {
+            if (swapped)
                 QVERIFY(::rename(at("work/sub").constData(), at("work/old").constData()) == 0);
+            if (swap == QLatin1String("link")) {
                 QVERIFY(::symlink("../outside", at("work/sub").constData()) == 0);
+            } else if (swap == QLatin1String("folder")) {
+                QVERIFY(::mkdir(at("work/sub").constData(), 0755) == 0);
+                QVERIFY(createFile(at("work/sub/b.txt"), "another folder's b.txt"));
             }
             expected = picture(dir->path());
         });

@@ -84,8 +84,8 @@ private Q_SLOTS:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    // The four outcomes and a refused new name side by side, with the report on the left and the
-    // summary below.
+    // The four outcomes side by side (an empty new name is the folder's own, which exists),
+    // with the report on the left and the summary below.
     void reportsEveryOutcome()
     {
         listFiles({{"a.txt", "b.txt"},
@@ -99,11 +99,11 @@ private Q_SLOTS:
         theApp()->processBatch();
 
         const QStringList report{
-            "--> renamed : 'a.txt' to 'b.txt'",   // renamed
-            "--> Not changed : 'c.txt'",          // not changed
-            "--> Not found : 'd.txt'",            // not found
-            "--> renamed : 'f.txt' to 'x-y.txt'", // ":" written as "-"
-            "--> The name is empty : 'g.txt'",    // refused with its reason
+            "--> renamed : 'a.txt' to 'b.txt'",              // renamed
+            "--> Not changed : 'c.txt'",                     // not changed
+            "--> Not found : 'd.txt'",                       // not found
+            "--> renamed : 'f.txt' to 'x-y.txt'",            // ":" written as "-"
+            "--> A file with this name already exists : ''", // the empty name
         };
         QCOMPARE(theApp()->theFileNames, report);
         QCOMPARE(rows(left), report);

@@ -3,6 +3,7 @@
 #include "rename/ListGuard.h"
 #include "rename/ListedItems.h"
 #include "rename/NativeText.h"
+#include "rename/OpenFolder.h"
 #include "support/FolderPicture.h"
 #include "support/TestSupport.h"
 #include "support/UserDriver.h"
@@ -397,7 +398,7 @@ private Q_SLOTS:
     }
 
     // A large drop takes its items in as a small one does: a name that is not UTF-8 keeps its
-    // bytes, and what every entry's path addresses is noted for the run.
+    // bytes, and the folder that every entry's path leads to is noted for the run.
     void largeDropKeepsBytesAndNotesItems()
     {
         QStringList names;
@@ -416,10 +417,10 @@ private Q_SLOTS:
         QCOMPARE(app->theFiles.size(), urls.size());
         const QString badName = NativeText::decode(bad);
         QVERIFY(app->theFiles.contains(FileEntry::make(path(badName), badName)));
-        for (const QString &entry : app->theFiles) {
-            const std::optional<ListedItem> note = app->listedItems.find(entry);
-            QVERIFY2(note && note->found, qPrintable(entry));
-        }
+        OpenFolder folder;
+        QVERIFY(folder.hold(dir->path() + u'/'));
+        for (const QString &entry : app->theFiles)
+            QVERIFY2(app->listedItems.folderOf(entry) == folder.identity(), qPrintable(entry));
     }
 };
 
