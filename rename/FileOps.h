@@ -35,10 +35,11 @@ struct RenameResult {
 // More exactly: the old name must be one plain file name too (a name holding "/" would reach
 // into another folder), and the folder is opened once, so that both names are looked up in the
 // same folder. A symbolic link is renamed itself, never its target. A new name held by another
-// hard link of the item is taken like any other. Where the file system folds letter case, so
-// that both spellings are the item's one entry, the item goes through a temporary name (the new
-// name followed by " (renaming " and eight hex digits ")") in the same folder; the step is
-// recorded in the RenameJournal first and the item is moved back when the second step fails.
+// hard link of the item is taken like any other. Where a new name that differs only in letter
+// case is found taken (a file system that folds letter case finds the item itself under it), the
+// item goes through a temporary name (the new name followed by " (renaming " and eight hex digits
+// ")") in the same folder; the step is recorded in the RenameJournal first where it can be, and
+// the item is moved back when the second step finds the name taken by another item or fails.
 // Where the file system does not offer RENAME_NOREPLACE, a hard link takes the new name and the
 // old one is removed; only items that cannot be linked (folders, file systems without hard
 // links) have the new name tested just before a plain rename.

@@ -4,12 +4,8 @@
 #include "rename/RenameFaults.h"
 #include "rename/RenameJournal.h"
 
-#include <QRandomGenerator>
-
 #include <cerrno>
-#include <climits>
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -19,27 +15,6 @@ namespace {
 QString systemError(int code)
 {
     return qt_error_string(code);
-}
-
-bool sameItem(const struct stat &a, const struct stat &b)
-{
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
-}
-
-// The temporary name of an item on its way to `to`: the new name with a note, so that a user
-// who meets it knows the file, cut short where the whole would be too long for a name.
-QByteArray temporaryName(const QByteArray &to)
-{
-    const quint32 random = QRandomGenerator::global()->generate();
-    const QByteArray note = QByteArrayLiteral(" (renaming ") +
-                            QByteArray::number(random, 16).rightJustified(8, '0') + ')';
-    QByteArray base = to.left(NAME_MAX - note.size());
-    // Never end in the middle of a UTF-8 sequence.
-    qsizetype cut = base.size();
-    while (cut > 0 && cut < to.size() && (uchar(to.at(cut)) & 0xC0) == 0x80)
-        --cut;
-    base.truncate(cut);
-    return base + note;
 }
 
 FileOps::RenameResult failed(int code)
@@ -63,34 +38,6 @@ FileOps::RenameResult succeeded(const QString &nameAfter)
     result.ok = true;
     result.nameAfter = nameAfter;
     return result;
-}
-
-// Whether the old and the new name are one directory entry (a file system that folds letter
-// case finds the entry under both), rather than two hard links of one item. An item with one
-// link, or a folder, has one entry; otherwise the folder tells which names it holds exactly.
-// *spelled is set when the one entry already bears the new spelling.
-bool oneEntry(int folder, const QByteArray &from, const QByteArray &to, const struct stat &item,
-              bool *spelled)
-{
-    *spelled = false;
-    if (RenameFaults::switches().namesFoldCase || S_ISDIR(item.st_mode) || item.st_nlink == 1)
-        return true;
-    const int fd = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    DIR *dir = fd >= 0 ? ::fdopendir(fd) : nullptr;
-    if (!dir) {
-        if (fd >= 0)
-            ::close(fd);
-        return false; // cannot tell: treat the new name as taken
-    }
-    bool hasFrom = false;
-    bool hasTo = false;
-    while (const struct dirent *entry = ::readdir(dir)) {
-        hasFrom = hasFrom || from == entry->d_name;
-        hasTo = hasTo || to == entry->d_name;
-    }
-    ::closedir(dir);
-    *spelled = hasTo && !hasFrom;
-    return !hasTo || !hasFrom;
 }
 
 } // namespace
@@ -201,54 +148,45 @@ FileOps::RenameResult OpenFolder::renameNative(const QByteArray &from, const QBy
 {
     if (!isHeld())
         return failed(ENOENT);
-    struct stat source;
     if (from == to && sameItemAllowed) {
+        struct stat source;
         if (::fstatat(m_fd, from.constData(), &source, AT_SYMLINK_NOFOLLOW) != 0)
             return failed(errno);
         return succeeded(newName);
     }
 
-    const int error = FileOps::renameNoReplace(m_fd, from, to);
-    if (error == EEXIST && sameItemAllowed) {
-        // The new name is taken; by the item itself only where the file system sees both
-        // spellings as its one entry. Another hard link of the item is another entry: taken.
-        struct stat target;
-        bool spelled = false;
-        if (::fstatat(m_fd, from.constData(), &source, AT_SYMLINK_NOFOLLOW) == 0 &&
-            ::fstatat(m_fd, to.constData(), &target, AT_SYMLINK_NOFOLLOW) == 0 &&
-            sameItem(source, target) && oneEntry(m_fd, from, to, source, &spelled))
-            return spelled ? succeeded(newName) : renameThroughTemporary(from, to, newName, source);
-    }
+    const int error = RenameFaults::switches().namesFoldCase && RenameJournal::caseOnly(from, to)
+                          ? EEXIST
+                          : FileOps::renameNoReplace(m_fd, from, to);
+    // A new name that differs only in letter case can be taken by the item itself (a file system
+    // that folds letter case finds the one entry under both spellings) or by another item (one
+    // that tells letter case apart). The item's identity cannot tell, since some file systems give
+    // each spelling an inode number of its own; the rename through a temporary name tells.
+    if (error == EEXIST && sameItemAllowed && RenameJournal::caseOnly(from, to))
+        return renameThroughTemporary(from, to, newName);
     if (error != 0)
         return failed(error);
     return succeeded(newName);
 }
 
-// The item leaves its name for a temporary one and then takes the new name. The step is recorded
-// in the journal first, so that a kill between the two renames can be finished or undone later;
-// without a journal the rename is refused. When the second step fails, the item goes back.
+// The item leaves its name for a temporary one and then takes the new name; where the new name
+// is still taken then (by another item), or the second step fails, the item goes back. The step
+// is recorded in the journal first, so that a kill between the two renames can be finished or
+// undone later; where the journal cannot be written, the steps run all the same.
 FileOps::RenameResult OpenFolder::renameThroughTemporary(const QByteArray &from,
                                                          const QByteArray &to,
-                                                         const QString &newName,
-                                                         const struct stat &item) const
+                                                         const QString &newName) const
 {
     RenameJournal journal;
     RenameJournal::Step step;
     step.folder = m_bytes.endsWith('/') ? m_bytes : m_bytes + '/';
-    step.folderDevice = m_identity.device;
-    step.folderInode = m_identity.inode;
-    step.device = quint64(item.st_dev);
-    step.inode = quint64(item.st_ino);
     step.from = from;
     step.to = to;
     int error = EEXIST;
     for (int attempt = 0; attempt < 16 && error == EEXIST; ++attempt) {
-        step.temporary = temporaryName(to);
-        error = journal.begin(step);
-        if (error != 0)
-            return failed(QStringLiteral("The rename cannot be recorded (") + systemError(error) +
-                          QLatin1Char(')'));
-        error = FileOps::renameNoReplace(m_fd, from, step.temporary);
+        step.mark = RenameJournal::newMark();
+        journal.begin(step); // without a record, a kill between the steps leaves the temporary name
+        error = FileOps::renameNoReplace(m_fd, from, step.temporary());
     }
     if (error != 0) {
         journal.finish();
@@ -256,15 +194,16 @@ FileOps::RenameResult OpenFolder::renameThroughTemporary(const QByteArray &from,
     }
     RenameFaults::reach(RenameFaults::Point::AfterFirstStep);
 
-    error = FileOps::renameNoReplace(m_fd, step.temporary, to);
+    const QByteArray temporary = step.temporary();
+    error = FileOps::renameNoReplace(m_fd, temporary, to);
     if (error == 0) {
         journal.finish();
         return succeeded(newName);
     }
-    if (FileOps::renameNoReplace(m_fd, step.temporary, from) != 0) {
+    if (FileOps::renameNoReplace(m_fd, temporary, from) != 0) {
         // Neither name can be taken now: the record stays, and the next start tries again.
         FileOps::RenameResult result = failed(error);
-        result.nameAfter = NativeText::decode(step.temporary);
+        result.nameAfter = NativeText::decode(temporary);
         result.error += QStringLiteral(" (the file is left as ") +
                         NativeText::display(result.nameAfter) + QLatin1Char(')');
         result.code = 0; // not a name that is taken: the file sits on neither

@@ -49,17 +49,17 @@ public:
     bool existsNative(const QByteArray &name, FileIdentity *own) const;
     bool occupiedNative(const QByteArray &name) const;
     // Renames `from` (one plain name, as bytes) to `to` (the bytes of the plain name newName).
-    // Where the new name is taken by the item itself (the one entry under another spelling of
-    // letter case), it is renamed only with `sameItemAllowed`; otherwise the new name counts as
-    // taken (EEXIST) without a further look.
+    // Where the new name differs only in letter case and the rename finds it taken, only with
+    // `sameItemAllowed` does the item go through a temporary name, which renames it where the
+    // taker was the item itself (a file system that folds letter case) and counts the name as
+    // taken (EEXIST) where it is another item; without, the name counts as taken at once.
     FileOps::RenameResult renameNative(const QByteArray &from, const QByteArray &to,
                                        const QString &newName, bool sameItemAllowed = true) const;
 
 private:
     bool statName(const QString &name, int flags) const;
     FileOps::RenameResult renameThroughTemporary(const QByteArray &from, const QByteArray &to,
-                                                 const QString &newName,
-                                                 const struct stat &item) const;
+                                                 const QString &newName) const;
 
     int m_fd = -1;
     QString m_path;

@@ -9,12 +9,14 @@ enum class Point {
     BeforeFallbackChange, // without RENAME_NOREPLACE: the new name was found free or the link is
                           // about to be made; the next call changes the folder
     AfterFirstStep,       // a rename through a temporary name: the item bears the temporary name
+    RecordCreated,        // the file of a rename's record exists, nothing is written to it yet
 };
 
 struct Switches {
     bool noReplaceUnsupported = false; // renameat2 answers EINVAL, as on FUSE and network shares
     bool hardLinksUnsupported = false; // link answers EPERM, as on file systems without links
-    bool namesFoldCase = false;        // two names of one item count as one directory entry
+    bool namesFoldCase = false;        // a rename that only changes letter case finds its new
+                                       // name taken (by the item itself), as on exFAT
     void (*reached)(Point) = nullptr;  // called at each point
 };
 

@@ -1,6 +1,9 @@
 #include "rename/RenameJournal.h"
 
+#include "app/core/TextOps.h"
 #include "rename/FileOps.h"
+#include "rename/NativeText.h"
+#include "rename/RenameFaults.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,6 +13,7 @@
 #include <QRandomGenerator>
 
 #include <cerrno>
+#include <climits>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -19,7 +23,12 @@
 namespace {
 
 const QByteArray Heading = QByteArrayLiteral("Vornalix rename step");
-const QString RecordPrefix = QStringLiteral("step-");
+const QByteArray EndLine = QByteArrayLiteral("end");
+const QByteArray RecordPrefix = QByteArrayLiteral("step-");
+const QByteArray StagingPrefix = QByteArrayLiteral("new-");
+// No record is longer (a folder path of millions of bytes); one that would be is not written, so
+// that every record the program writes is read back whole.
+constexpr qint64 MaxRecord = 16 * 1024 * 1024;
 
 QMutex &folderMutex()
 {
@@ -31,15 +40,6 @@ QString &journalFolder()
 {
     static QString folder;
     return folder;
-}
-
-void syncFolder(const QByteArray &path)
-{
-    const int fd = ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
 }
 
 bool writeAll(int fd, const QByteArray &data)
@@ -56,82 +56,120 @@ bool writeAll(int fd, const QByteArray &data)
     return true;
 }
 
-QByteArray readAll(int fd)
+// The whole of a regular file, or false (a longer one is no record).
+bool readAll(int fd, QByteArray *data)
 {
-    QByteArray data;
-    char buffer[4096];
+    data->clear();
+    char buffer[16384];
     for (;;) {
         const ssize_t got = ::read(fd, buffer, sizeof buffer);
         if (got < 0 && errno == EINTR)
             continue;
-        if (got <= 0)
-            return data;
-        data.append(buffer, got);
-        if (data.size() > 65536)
-            return QByteArray(); // no record is this long
+        if (got < 0)
+            return false;
+        if (got == 0)
+            return true;
+        if (data->size() + got > MaxRecord)
+            return false;
+        data->append(buffer, got);
     }
 }
 
-bool sameItem(const struct stat &info, quint64 device, quint64 inode)
+// A random name for a file in the journal folder.
+QByteArray journalName(const QByteArray &prefix)
 {
-    return quint64(info.st_dev) == device && quint64(info.st_ino) == inode;
+    return prefix +
+           QByteArray::number(QRandomGenerator::global()->generate64(), 16).rightJustified(16, '0');
+}
+
+bool isMark(const QByteArray &mark)
+{
+    if (mark.size() != 8)
+        return false;
+    for (const char c : mark) {
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f')))
+            return false;
+    }
+    return true;
+}
+
+bool name(const QByteArray &line, const char *key, QByteArray *bytes)
+{
+    const QByteArray prefix = QByteArray(key) + ' ';
+    if (!line.startsWith(prefix))
+        return false;
+    const QByteArray hex = line.mid(prefix.size());
+    *bytes = QByteArray::fromHex(hex);
+    return !bytes->isEmpty() && bytes->toHex() == hex;
+}
+
+bool occupied(int folder, const QByteArray &name)
+{
+    struct stat info;
+    return ::fstatat(folder, name.constData(), &info, AT_SYMLINK_NOFOLLOW) == 0;
 }
 
 // Puts the item of one record on its new name, or back on its old one. True when the record
-// has served (the item is off the temporary name, or the temporary name is not the item's any
-// more); *moved tells whether this call moved it.
+// has served: the item is off the temporary name, or the rename never started or was done (the
+// folder holds the old or the new name). *moved tells whether this call moved it.
 bool recoverStep(const RenameJournal::Step &step, bool *moved)
 {
     *moved = false;
     const int folder = FileOps::openFolderPath(step.folder);
     if (folder < 0)
         return false;
+    const QByteArray temporary = step.temporary();
     bool served = false;
-    struct stat info;
-    if (::fstat(folder, &info) == 0 && sameItem(info, step.folderDevice, step.folderInode)) {
-        if (::fstatat(folder, step.temporary.constData(), &info, AT_SYMLINK_NOFOLLOW) != 0) {
-            served = errno == ENOENT; // never started, or done
-        } else if (!sameItem(info, step.device, step.inode)) {
-            served = true; // another item took the name since: not ours to move
-        } else if (FileOps::renameNoReplace(folder, step.temporary, step.to) == 0 ||
-                   FileOps::renameNoReplace(folder, step.temporary, step.from) == 0) {
-            served = true;
-            *moved = true;
-        }
+    if (occupied(folder, temporary)) {
+        *moved = FileOps::renameNoReplace(folder, temporary, step.to) == 0 ||
+                 FileOps::renameNoReplace(folder, temporary, step.from) == 0;
+        served = *moved;
+    } else if (errno == ENOENT) {
+        served = occupied(folder, step.from) || occupied(folder, step.to);
     }
     ::close(folder);
     return served;
 }
 
-QByteArray field(const QList<QByteArray> &lines, const char *key)
+// Opens a file of the journal folder for its owner's lock, without waiting on a pipe and without
+// following a link: only a regular file is taken. -1 when it is none, or is locked (in use).
+int openLocked(int folder, const QByteArray &name)
 {
-    const QByteArray prefix = QByteArray(key) + ' ';
-    for (const QByteArray &line : lines) {
-        if (line.startsWith(prefix))
-            return line.mid(prefix.size());
+    const int fd =
+        ::openat(folder, name.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    struct stat info;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
+        return -1;
     }
-    return QByteArray();
-}
-
-bool identity(const QByteArray &text, quint64 *device, quint64 *inode)
-{
-    const QList<QByteArray> parts = text.split(' ');
-    bool deviceOk = false;
-    bool inodeOk = false;
-    if (parts.size() == 2) {
-        *device = parts.at(0).toULongLong(&deviceOk);
-        *inode = parts.at(1).toULongLong(&inodeOk);
-    }
-    return deviceOk && inodeOk;
-}
-
-bool name(const QByteArray &hex, QByteArray *bytes)
-{
-    *bytes = QByteArray::fromHex(hex);
-    return !bytes->isEmpty() && bytes->toHex() == hex;
+    return fd;
 }
 
 } // namespace
+
+QByteArray RenameJournal::temporaryName(const QByteArray &to, const QByteArray &mark)
+{
+    const QByteArray note = QByteArrayLiteral(" (renaming ") + mark + ')';
+    QByteArray base = to.left(NAME_MAX - note.size());
+    // Never end in the middle of a UTF-8 sequence.
+    qsizetype cut = base.size();
+    while (cut > 0 && cut < to.size() && (uchar(to.at(cut)) & 0xC0) == 0x80)
+        --cut;
+    base.truncate(cut);
+    return base + note;
+}
+
+QByteArray RenameJournal::newMark()
+{
+    return QByteArray::number(QRandomGenerator::global()->generate(), 16).rightJustified(8, '0');
+}
+
+bool RenameJournal::caseOnly(const QByteArray &from, const QByteArray &to)
+{
+    return from != to && TextOps::Equals(NativeText::decode(from), NativeText::decode(to));
+}
 
 void RenameJournal::setFolder(const QString &folder)
 {
@@ -149,28 +187,24 @@ QByteArray RenameJournal::encode(const Step &step)
 {
     QByteArray text = Heading + '\n';
     text += "folder " + step.folder.toHex() + '\n';
-    text += "folder-id " + QByteArray::number(step.folderDevice) + ' ' +
-            QByteArray::number(step.folderInode) + '\n';
-    text +=
-        "item-id " + QByteArray::number(step.device) + ' ' + QByteArray::number(step.inode) + '\n';
-    text += "temporary " + step.temporary.toHex() + '\n';
     text += "old " + step.from.toHex() + '\n';
     text += "new " + step.to.toHex() + '\n';
+    text += "mark " + step.mark + '\n';
+    text += EndLine + '\n';
     return text;
 }
 
 bool RenameJournal::decode(const QByteArray &text, Step *step)
 {
     const QList<QByteArray> lines = text.split('\n');
-    if (lines.isEmpty() || lines.first() != Heading)
+    if (lines.size() != 7 || lines.at(0) != Heading || lines.at(5) != EndLine ||
+        !lines.at(6).isEmpty() || !lines.at(4).startsWith("mark "))
         return false;
-    return name(field(lines, "folder"), &step->folder) && step->folder.startsWith('/') &&
-           step->folder.endsWith('/') &&
-           identity(field(lines, "folder-id"), &step->folderDevice, &step->folderInode) &&
-           identity(field(lines, "item-id"), &step->device, &step->inode) &&
-           name(field(lines, "temporary"), &step->temporary) &&
-           name(field(lines, "old"), &step->from) && name(field(lines, "new"), &step->to) &&
-           !step->temporary.contains('/') && !step->from.contains('/') && !step->to.contains('/');
+    step->mark = lines.at(4).mid(5);
+    return name(lines.at(1), "folder", &step->folder) && step->folder.startsWith('/') &&
+           step->folder.endsWith('/') && name(lines.at(2), "old", &step->from) &&
+           name(lines.at(3), "new", &step->to) && isMark(step->mark) && !step->from.contains('/') &&
+           !step->to.contains('/') && caseOnly(step->from, step->to);
 }
 
 int RenameJournal::recover()
@@ -178,31 +212,33 @@ int RenameJournal::recover()
     const QString where = folder();
     if (where.isEmpty())
         return 0;
-    const QDir dir(where);
-    const QStringList records =
-        dir.entryList({RecordPrefix + u'*'}, QDir::Files | QDir::Hidden | QDir::System);
+    const int dir =
+        ::open(QFile::encodeName(where).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0)
+        return 0;
+    const QStringList names = QDir(where).entryList(
+        {QString::fromLatin1(RecordPrefix + '*'), QString::fromLatin1(StagingPrefix + '*')},
+        QDir::Files | QDir::Hidden | QDir::System);
     int moved = 0;
-    for (const QString &record : records) {
-        const QByteArray path = QFile::encodeName(dir.filePath(record));
-        const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    for (const QString &entry : names) {
+        const QByteArray name = QFile::encodeName(entry);
+        // A record that another running copy of the program holds is a rename under way.
+        const int fd = openLocked(dir, name);
         if (fd < 0)
             continue;
-        // A record that another running copy of the program holds is a rename under way.
-        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-            ::close(fd);
-            continue;
-        }
+        // A staging file unlocked is one whose writer was killed before it became a record.
         Step step;
+        QByteArray text;
         bool stepMoved = false;
-        // A record that cannot be read was cut short while it was written: its rename never
-        // started.
-        const bool served = !decode(readAll(fd), &step) || recoverStep(step, &stepMoved);
+        const bool served = name.startsWith(StagingPrefix) || !readAll(fd, &text) ||
+                            !decode(text, &step) || recoverStep(step, &stepMoved);
         if (served)
-            ::unlink(path.constData());
+            ::unlinkat(dir, name.constData(), 0);
         ::close(fd);
         if (stepMoved)
             ++moved;
     }
+    ::close(dir);
     return moved;
 }
 
@@ -211,34 +247,51 @@ RenameJournal::~RenameJournal()
     close();
 }
 
+// The record is written to a staging file, locked before anything is in it, and given its
+// record name only once it is whole and on disk. A recovery that removed the staging file in
+// the moment before it was locked makes the record name missing: another attempt follows.
 int RenameJournal::begin(const Step &step)
 {
     finish();
     const QString where = folder();
-    if (where.isEmpty() || !QDir().mkpath(where))
-        return where.isEmpty() ? ENOENT : EACCES;
-    const QByteArray folderBytes = QFile::encodeName(QDir(where).absolutePath());
+    if (where.isEmpty())
+        return ENOENT;
     const QByteArray data = encode(step);
-    for (int attempt = 0; attempt < 16; ++attempt) {
-        const QByteArray path = folderBytes + '/' + QFile::encodeName(RecordPrefix) +
-                                QByteArray::number(QRandomGenerator::global()->generate64(), 16)
-                                    .rightJustified(16, '0');
-        m_fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (data.size() > MaxRecord)
+        return ENAMETOOLONG;
+    if (!QDir().mkpath(where))
+        return EACCES;
+    const QByteArray folderBytes = QFile::encodeName(QDir(where).absolutePath()) + '/';
+    const int dir = ::open(folderBytes.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0)
+        return errno;
+    int error = EEXIST;
+    for (int attempt = 0; attempt < 16 && (error == EEXIST || error == ENOENT); ++attempt) {
+        const QByteArray staging = journalName(StagingPrefix);
+        const QByteArray record = journalName(RecordPrefix);
+        m_fd = ::openat(dir, staging.constData(),
+                        O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (m_fd < 0) {
-            if (errno == EEXIST)
-                continue;
-            return errno;
+            error = errno;
+            continue;
         }
-        m_path = path;
-        if (::flock(m_fd, LOCK_EX) != 0 || !writeAll(m_fd, data) || ::fsync(m_fd) != 0) {
-            const int error = errno ? errno : EIO;
-            finish();
-            return error;
+        RenameFaults::reach(RenameFaults::Point::RecordCreated);
+        errno = 0;
+        if (::flock(m_fd, LOCK_EX) != 0 || !writeAll(m_fd, data) || ::fsync(m_fd) != 0)
+            error = errno ? errno : EIO;
+        else
+            error = FileOps::renameNoReplace(dir, staging, record);
+        if (error == 0) {
+            m_path = folderBytes + record;
+            ::fsync(dir);
+            break;
         }
-        syncFolder(folderBytes);
-        return 0;
+        ::unlinkat(dir, staging.constData(), 0);
+        ::close(m_fd);
+        m_fd = -1;
     }
-    return EEXIST;
+    ::close(dir);
+    return error;
 }
 
 void RenameJournal::finish()

@@ -4,36 +4,46 @@
 #include <QString>
 
 // The record of a rename that goes through a temporary name (a file system that folds letter
-// case sees the old and the new spelling as one entry, so the item has to leave its name before
+// case finds the new spelling taken by the item itself, so the item has to leave its name before
 // it can take the new one). The record is written to disk before the first step and removed
 // after the last, so that a program killed between the steps leaves the record behind, and the
 // next start (or the next rename run) can finish the rename or undo it: the item then bears its
 // new or its old name, never the temporary one for good.
 //
-// Each record is a file of its own in the journal folder, locked while its rename runs, so that
-// another running copy of the program never takes over a step that is still under way.
+// Each record is a file of its own in the journal folder. It is written, locked and synced under
+// a staging name and only then given its record name, so that no other copy of the program ever
+// reads a record that is incomplete or takes over a step that is still under way. Recovery moves
+// only an item that bears exactly the temporary name the program makes for the record's new name
+// and mark, and only back to a spelling of that name.
 class RenameJournal {
 public:
     struct Step {
         QByteArray folder; // the folder's path in the file system's encoding, ending with "/"
-        quint64 folderDevice = 0;
-        quint64 folderInode = 0;
-        quint64 device = 0; // the item being renamed
-        quint64 inode = 0;
-        QByteArray temporary; // the item's name between the steps
-        QByteArray from;      // its old name
-        QByteArray to;        // its new name
+        QByteArray from;   // the item's old name
+        QByteArray to;     // its new name (the old one in other letter case)
+        QByteArray mark;   // eight lower-case hex digits, naming the temporary name
+        QByteArray temporary() const { return temporaryName(to, mark); }
     };
 
+    // The name of an item on its way to `to`: the new name followed by " (renaming <mark>)", so
+    // that a user who meets it knows the file, cut short where the whole would be too long for a
+    // name (never in the middle of a UTF-8 sequence).
+    static QByteArray temporaryName(const QByteArray &to, const QByteArray &mark);
+    // A fresh random mark.
+    static QByteArray newMark();
+    // Whether two names differ only in letter case: the only renames that take a temporary name.
+    static bool caseOnly(const QByteArray &from, const QByteArray &to);
+
     // The folder that holds the records (created when the first record is written); empty
-    // when there is none, and a rename that needs a record is then refused.
+    // when there is none.
     static void setFolder(const QString &folder);
     static QString folder();
 
     // Finishes, or where the new name cannot be taken undoes, every rename whose record a
-    // killed program left in the journal folder, and removes its record. A record stays when
-    // its folder cannot be reached now (a medium that is not mounted): a later start tries again.
-    // The number of items that were moved off a temporary name.
+    // killed program left in the journal folder, and removes its record. A record stays while
+    // its folder cannot be reached or holds none of its three names (a medium that is not
+    // mounted): a later start tries again. Items in the journal folder that are not regular
+    // files are left alone. The number of items that were moved off a temporary name.
     static int recover();
 
     RenameJournal() = default;
@@ -48,6 +58,7 @@ public:
     void finish();
 
     static QByteArray encode(const Step &step);
+    // False unless the text is one whole record (up to its end line) of a case-only rename.
     static bool decode(const QByteArray &text, Step *step);
 
 private:

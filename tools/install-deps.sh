@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what building, running and testing Vornalix need on Debian 12 (as root). The
 # end-to-end drag and drop moves the pointer with XTest (libxtst6) and reads the window through
-# the accessibility bus (dbus-daemon, at-spi2-core, python3-pyatspi).
+# the accessibility bus (dbus-daemon, at-spi2-core, python3-pyatspi). Case-only renames are tried on
+# a real exFAT image mounted through FUSE (exfatprogs, exfat-fuse).
 set -euo pipefail
 packages=(
     cmake ninja-build g++ pkg-config
@@ -11,6 +12,7 @@ packages=(
     python3
     libxtst6 dbus-daemon at-spi2-core python3-pyatspi
     clang-14 libclang-rt-14-dev
+    exfatprogs exfat-fuse
 )
 missing=()
 for p in "${packages[@]}"; do

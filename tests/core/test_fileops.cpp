@@ -178,7 +178,8 @@ private Q_SLOTS:
     }
 
     // The new name is another hard link of the same file: another directory entry, so the name
-    // is taken like any other, and the file never leaves its name for a temporary one.
+    // is taken like any other. The names differ only in letter case: the file tries the new name
+    // from a temporary one, meets the other link there and comes back.
     void anotherHardLinkIsTaken()
     {
         write(folder() + "a.txt", "A");
@@ -190,7 +191,7 @@ private Q_SLOTS:
             FileOps::renameInFolder(folder(), QStringLiteral("a.txt"), QStringLiteral("A.txt"));
         QVERIFY(!result.ok);
         QCOMPARE(result.error, QStringLiteral("File exists"));
-        QCOMPARE(pointsReached(), QStringList());
+        QCOMPARE(pointsReached(), QStringList{"first step"});
         QCOMPARE(listing(folder()), QStringList({"A.txt", "a.txt"}));
         QCOMPARE(read(folder() + "a.txt"), QByteArray("A"));
     }

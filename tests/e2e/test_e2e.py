@@ -449,17 +449,15 @@ class StartAndClose(unittest.TestCase):
             temporary = os.path.join(os.fsencode(folder), b"Caf\xe9.jpg (renaming 0000abcd)")
             with open(temporary, "wb") as f:
                 f.write(b"photo")
-            folder_info, item_info = os.stat(folder), os.stat(temporary)
             journal = os.path.join(run.config, "vnx-rename-steps")
             os.mkdir(journal)
             with open(os.path.join(journal, "step-0000000000000001"), "wb") as f:
                 f.write(b"Vornalix rename step\n"
                         b"folder %s\n" % (os.fsencode(folder) + b"/").hex().encode()
-                        + b"folder-id %d %d\n" % (folder_info.st_dev, folder_info.st_ino)
-                        + b"item-id %d %d\n" % (item_info.st_dev, item_info.st_ino)
-                        + b"temporary %s\n" % b"Caf\xe9.jpg (renaming 0000abcd)".hex().encode()
                         + b"old %s\n" % b"caf\xe9.jpg".hex().encode()
-                        + b"new %s\n" % b"Caf\xe9.jpg".hex().encode())
+                        + b"new %s\n" % b"Caf\xe9.jpg".hex().encode()
+                        + b"mark 0000abcd\n"
+                        + b"end\n")
 
         run = self.start(prefs=PREFS_DONATED, before=leave_half_done_rename)
         shown = self.wait_for([MAIN_TITLE])

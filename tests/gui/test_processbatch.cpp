@@ -243,21 +243,9 @@ private Q_SLOTS:
         QVERIFY2(journal.startsWith(TestSupport::configFolder() + u'/'), qPrintable(journal));
         QVERIFY(QDir().mkpath(journal));
         const QByteArray folderBytes = QFile::encodeName(dir->path()) + '/';
-        const QByteArray temporary = "Caf\xe9 (renaming 0000abcd)";
-        QVERIFY(FolderPicture::createFile(folderBytes + temporary, "x"));
-        struct stat folder;
-        struct stat item;
-        QCOMPARE(::stat(folderBytes.constData(), &folder), 0);
-        QCOMPARE(::stat((folderBytes + temporary).constData(), &item), 0);
-        RenameJournal::Step step;
-        step.folder = folderBytes;
-        step.folderDevice = folder.st_dev;
-        step.folderInode = folder.st_ino;
-        step.device = item.st_dev;
-        step.inode = item.st_ino;
-        step.temporary = temporary;
-        step.from = "caf\xe9";
-        step.to = "Caf\xe9";
+        RenameJournal::Step step{folderBytes, "caf\xe9", "Caf\xe9", "0000abcd"};
+        QCOMPARE(step.temporary(), QByteArray("Caf\xe9 (renaming 0000abcd)"));
+        QVERIFY(FolderPicture::createFile(folderBytes + step.temporary(), "x"));
         QVERIFY(FolderPicture::createFile(QFile::encodeName(journal) + "/step-left",
                                           RenameJournal::encode(step)));
 

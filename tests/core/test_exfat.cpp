@@ -1,0 +1,174 @@
+#include "rename/FileEntry.h"
+#include "rename/FileOps.h"
+#include "rename/RenameFaults.h"
+#include "rename/RenameJournal.h"
+#include "rename/RenameStep.h"
+#include "support/FolderPicture.h"
+#include "support/RenameStepFixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+using RenameStepFixture::English;
+
+// Case-only renames on a real exFAT file system (an image attached to a loop device and mounted
+// through FUSE), which folds letter case and gives each spelling of a name an inode number of
+// its own. Skipped, with the reason, where FUSE, a loop device or the exFAT tools are missing
+// (tools/install-deps.sh installs the tools).
+class ExfatTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_image;
+    QTemporaryDir *m_journal = nullptr;
+    QString m_mount;
+    QString m_loop;
+    bool m_mounted = false;
+
+    static QString tool(const QString &name)
+    {
+        return QStandardPaths::findExecutable(name, {"/usr/sbin", "/sbin", "/usr/bin", "/bin"});
+    }
+
+    // Runs a tool; its error output when it fails, else an empty text.
+    static QString run(const QString &program, const QStringList &arguments,
+                       QString *output = nullptr)
+    {
+        QProcess process;
+        process.start(program, arguments);
+        if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit ||
+            process.exitCode() != 0) {
+            const QString error = QString::fromLocal8Bit(process.readAllStandardError()).trimmed();
+            return program + QLatin1String(": ") +
+                   (error.isEmpty() ? process.errorString() : error);
+        }
+        if (output)
+            *output = QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
+        return QString();
+    }
+
+    QString folder() const { return m_mount + u'/'; }
+    QStringList records() const
+    {
+        return QDir(m_journal->path())
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        if (!QFile::exists(QStringLiteral("/dev/fuse")))
+            QSKIP("no /dev/fuse: FUSE file systems cannot be mounted here");
+        if (::geteuid() != 0)
+            QSKIP("attaching a loop device needs the superuser");
+        const QString mkfs = tool(QStringLiteral("mkfs.exfat"));
+        const QString mount = tool(QStringLiteral("mount.exfat-fuse"));
+        const QString losetup = tool(QStringLiteral("losetup"));
+        if (mkfs.isEmpty() || mount.isEmpty() || losetup.isEmpty())
+            QSKIP("mkfs.exfat, mount.exfat-fuse or losetup is missing (packages exfatprogs, "
+                  "exfat-fuse, mount)");
+        QVERIFY(m_image.isValid());
+        const QString image = m_image.filePath(QStringLiteral("exfat.img"));
+        QFile file(image);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(16 * 1024 * 1024));
+        file.close();
+        const QString made = run(mkfs, {image});
+        QVERIFY2(made.isEmpty(), qPrintable(made));
+        const QString attached = run(losetup, {"--find", "--show", image}, &m_loop);
+        if (!attached.isEmpty())
+            QSKIP(qPrintable(QStringLiteral("no loop device: ") + attached));
+        m_mount = m_image.filePath(QStringLiteral("mount"));
+        QVERIFY(QDir().mkdir(m_mount));
+        const QString mounted = run(mount, {m_loop, m_mount});
+        if (!mounted.isEmpty())
+            QSKIP(qPrintable(QStringLiteral("the exFAT image cannot be mounted: ") + mounted));
+        m_mounted = true;
+    }
+
+    void cleanupTestCase()
+    {
+        if (m_mounted)
+            run(tool(QStringLiteral("umount")), {m_mount});
+        if (!m_loop.isEmpty())
+            run(tool(QStringLiteral("losetup")), {"--detach", m_loop});
+    }
+
+    void init()
+    {
+        m_journal = new QTemporaryDir;
+        QVERIFY(m_journal->isValid());
+        RenameJournal::setFolder(m_journal->path());
+        QVERIFY(FolderPicture::createFile(QFile::encodeName(folder() + "photo.jpg"), "photo"));
+    }
+
+    void cleanup()
+    {
+        RenameFaults::switches() = RenameFaults::Switches();
+        RenameJournal::setFolder(QString());
+        FolderPicture::emptyFolder(QFile::encodeName(m_mount));
+        delete m_journal;
+        m_journal = nullptr;
+    }
+
+    // The file system reports the new spelling as an existing item with an inode number of its
+    // own: the file is renamed all the same, with its contents, and no record stays. So it is
+    // where the journal folder cannot be written.
+    void caseOnlyRenameIsDone_data()
+    {
+        QTest::addColumn<bool>("journalWritable");
+        QTest::newRow("journal") << true;
+        QTest::newRow("journal folder cannot be written") << false;
+    }
+
+    void caseOnlyRenameIsDone()
+    {
+        QFETCH(bool, journalWritable);
+        if (!journalWritable)
+            RenameJournal::setFolder(QStringLiteral("/dev/null/steps"));
+        const RenameStep::Result result =
+            RenameStep::apply(FileEntry::make(folder() + "photo.jpg", "photo.jpg"),
+                              QStringLiteral("Photo.jpg"), English);
+        QCOMPARE(result.line, QStringLiteral("--> renamed : 'photo.jpg' to 'Photo.jpg'"));
+        QCOMPARE(FolderPicture::picture(m_mount), (FolderPicture::Picture{{"Photo.jpg", "photo"}}));
+        QCOMPARE(records(), QStringList());
+    }
+
+    // A program killed between the two steps leaves the file on its temporary name and the
+    // record; the next start puts the file on its new name.
+    void killBetweenStepsIsRecovered()
+    {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            RenameFaults::switches().reached = [](RenameFaults::Point point) {
+                if (point == RenameFaults::Point::AfterFirstStep)
+                    ::raise(SIGKILL);
+            };
+            FileOps::renameInFolder(folder(), QStringLiteral("photo.jpg"),
+                                    QStringLiteral("Photo.jpg"));
+            ::_exit(0);
+        }
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        QVERIFY(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+        const QList<QByteArray> left = FolderPicture::picture(m_mount).keys();
+        QCOMPARE(left.size(), 1);
+        QVERIFY2(left.at(0).startsWith("Photo.jpg (renaming "), left.at(0).constData());
+        QCOMPARE(records().size(), 1);
+
+        QCOMPARE(RenameJournal::recover(), 1);
+        QCOMPARE(FolderPicture::picture(m_mount), (FolderPicture::Picture{{"Photo.jpg", "photo"}}));
+        QCOMPARE(records(), QStringList());
+    }
+};
+
+QTEST_GUILESS_MAIN(ExfatTest)
+#include "test_exfat.moc"
