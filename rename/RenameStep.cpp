@@ -7,6 +7,8 @@
 #include "rename/NativeText.h"
 #include "rename/OpenFolder.h"
 
+#include <cerrno>
+
 namespace RenameStep {
 
 namespace {
@@ -166,8 +168,10 @@ Result apply(const QString &entry, const QString &newName, const Texts &texts, O
         return make(Outcome::FileExists, Marker + texts.fileExists + quoted(newName));
     // The new name was taken after all: by the name with "-" in place of ":", by a name that
     // differs only in letter case (another file, or another hard link of this one), or by an
-    // item that appeared since the test above.
-    if (items.occupied(target) && TextOps::Compare(file.name, target, true) != 0 && items.exists())
+    // item that appeared since the test above. A case-only rename that failed for another
+    // reason finds only the file itself under the new spelling: that reason is reported.
+    if (renamed.code == EEXIST && items.occupied(target) &&
+        TextOps::Compare(file.name, target, true) != 0 && items.exists())
         return make(Outcome::FileExists, Marker + texts.fileExists + quoted(newName));
 
     const QString reason = renamed.error.isEmpty() ? QStringLiteral("Not renamed") : renamed.error;
