@@ -1,6 +1,7 @@
 #include "rename/OpenFolder.h"
 
 #include "rename/NativeText.h"
+#include "rename/ReasonTexts.h"
 #include "rename/RenameFaults.h"
 #include "rename/RenameJournal.h"
 
@@ -265,8 +266,9 @@ FileOps::RenameResult OpenFolder::renameThroughTemporary(const QByteArray &from,
         // Neither name can be taken now: the record stays, and the next start tries again.
         FileOps::RenameResult result = failed(error);
         result.nameAfter = NativeText::decode(step.temporary);
-        result.error += QStringLiteral(" (the file is left as ") +
-                        NativeText::display(result.nameAfter) + QLatin1Char(')');
+        result.error += QStringLiteral(" (") +
+                        ReasonTexts::ltLeftAs().arg(NativeText::display(result.nameAfter)) +
+                        QLatin1Char(')');
         result.code = 0; // not a name that is taken: the file sits on neither
         return result;
     }

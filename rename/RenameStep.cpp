@@ -6,6 +6,7 @@
 #include "rename/ListedItem.h"
 #include "rename/NativeText.h"
 #include "rename/OpenFolder.h"
+#include "rename/ReasonTexts.h"
 
 namespace RenameStep {
 
@@ -166,7 +167,7 @@ Result apply(const QString &entry, const QString &newName, const Texts &texts, O
     if (items.occupied(target) && TextOps::Compare(file.name, target, true) != 0 && items.exists())
         return make(Outcome::FileExists, Marker + texts.fileExists + quoted(newName));
 
-    const QString reason = renamed.error.isEmpty() ? QStringLiteral("Not renamed") : renamed.error;
+    const QString reason = renamed.error.isEmpty() ? ReasonTexts::ltNotRenamed() : renamed.error;
     return make(Outcome::Refused, Marker + reason + quoted(file.name));
 }
 
