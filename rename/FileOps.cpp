@@ -10,6 +10,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstring>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -19,9 +20,11 @@ namespace FileOps {
 
 namespace {
 
+// The system's own text, in the language of its locale (Qt's texts for some codes stay English).
 QString systemError(int code)
 {
-    return qt_error_string(code);
+    char buffer[256];
+    return QString::fromLocal8Bit(::strerror_r(code, buffer, sizeof buffer));
 }
 
 bool encodePath(const QString &path, QByteArray *bytes)

@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstring>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -17,9 +18,11 @@
 
 namespace {
 
+// The system's own text, in the language of its locale (Qt's texts for some codes stay English).
 QString systemError(int code)
 {
-    return qt_error_string(code);
+    char buffer[256];
+    return QString::fromLocal8Bit(::strerror_r(code, buffer, sizeof buffer));
 }
 
 bool sameItem(const struct stat &a, const struct stat &b)
