@@ -2,6 +2,7 @@
 
 #include "rename/NativeText.h"
 #include "rename/OpenFolder.h"
+#include "rename/ReasonTexts.h"
 #include "rename/RenameFaults.h"
 
 #include <QByteArray>
@@ -9,6 +10,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstring>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -18,9 +20,11 @@ namespace FileOps {
 
 namespace {
 
+// The system's own text, in the language of its locale (Qt's texts for some codes stay English).
 QString systemError(int code)
 {
-    return qt_error_string(code);
+    char buffer[256];
+    return QString::fromLocal8Bit(::strerror_r(code, buffer, sizeof buffer));
 }
 
 bool encodePath(const QString &path, QByteArray *bytes)
@@ -156,11 +160,11 @@ namespace {
 QString namingProblem(const QString &name)
 {
     if (name.isEmpty())
-        return QStringLiteral("The name is empty");
+        return ReasonTexts::ltNameEmpty();
     if (name == QLatin1String(".") || name == QLatin1String(".."))
-        return QStringLiteral("\"%1\" is not a file name").arg(name);
+        return ReasonTexts::ltNotAName().arg(name);
     if (name.contains(u'/'))
-        return QStringLiteral("A file name cannot hold \"/\"");
+        return ReasonTexts::ltNameSlash();
     return QString();
 }
 
@@ -171,9 +175,9 @@ QString plainName(const QString &name, QByteArray *bytes)
     if (QString problem = namingProblem(name); !problem.isEmpty())
         return problem;
     if (name.contains(QChar(u'\0')))
-        return QStringLiteral("A file name cannot hold the NUL character");
+        return ReasonTexts::ltNameNul();
     if (!nativeName(name, bytes))
-        return QStringLiteral("The name cannot be written in the file system's encoding");
+        return ReasonTexts::ltNameEncoding();
     if (bytes->size() > NAME_MAX)
         return systemError(ENAMETOOLONG);
     return QString();

@@ -1,10 +1,12 @@
 #include "rename/OpenFolder.h"
 
 #include "rename/NativeText.h"
+#include "rename/ReasonTexts.h"
 #include "rename/RenameFaults.h"
 #include "rename/RenameJournal.h"
 
 #include <cerrno>
+#include <cstring>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -12,9 +14,11 @@
 
 namespace {
 
+// The system's own text, in the language of its locale (Qt's texts for some codes stay English).
 QString systemError(int code)
 {
-    return qt_error_string(code);
+    char buffer[256];
+    return QString::fromLocal8Bit(::strerror_r(code, buffer, sizeof buffer));
 }
 
 FileOps::RenameResult failed(int code)
@@ -204,8 +208,9 @@ FileOps::RenameResult OpenFolder::renameThroughTemporary(const QByteArray &from,
         // Neither name can be taken now: the record stays, and the next start tries again.
         FileOps::RenameResult result = failed(error);
         result.nameAfter = NativeText::decode(temporary);
-        result.error += QStringLiteral(" (the file is left as ") +
-                        NativeText::display(result.nameAfter) + QLatin1Char(')');
+        result.error += QStringLiteral(" (") +
+                        ReasonTexts::ltLeftAs().arg(NativeText::display(result.nameAfter)) +
+                        QLatin1Char(')');
         result.code = 0; // not a name that is taken: the file sits on neither
         return result;
     }

@@ -6,6 +6,7 @@
 #include "rename/FileOps.h"
 #include "rename/NativeText.h"
 #include "rename/OpenFolder.h"
+#include "rename/ReasonTexts.h"
 
 #include <cerrno>
 
@@ -174,7 +175,7 @@ Result apply(const QString &entry, const QString &newName, const Texts &texts, O
         TextOps::Compare(file.name, target, true) != 0 && items.exists())
         return make(Outcome::FileExists, Marker + texts.fileExists + quoted(newName));
 
-    const QString reason = renamed.error.isEmpty() ? QStringLiteral("Not renamed") : renamed.error;
+    const QString reason = renamed.error.isEmpty() ? ReasonTexts::ltNotRenamed() : renamed.error;
     return make(Outcome::Refused, Marker + reason + quoted(file.name));
 }
 

@@ -67,6 +67,34 @@
         <source>A new version (v%v) is available. Would like to go to the download page?</source>
         <translation>Eine neue Version (v%v) ist verfügbar. Möchten Sie die Download-Seite öffnen?</translation>
     </message>
+    <message id="App.ltNameEmpty">
+        <source>The name is empty</source>
+        <translation>Der Name ist leer</translation>
+    </message>
+    <message id="App.ltNotAName">
+        <source>"%1" is not a file name</source>
+        <translation>„%1“ ist kein Dateiname</translation>
+    </message>
+    <message id="App.ltNameSlash">
+        <source>A file name cannot hold "/"</source>
+        <translation>Ein Dateiname darf kein „/“ enthalten</translation>
+    </message>
+    <message id="App.ltNameNul">
+        <source>A file name cannot hold the NUL character</source>
+        <translation>Ein Dateiname darf kein NUL-Zeichen enthalten</translation>
+    </message>
+    <message id="App.ltNameEncoding">
+        <source>The name cannot be written in the file system's encoding</source>
+        <translation>Der Name ist in der Zeichenkodierung des Dateisystems nicht darstellbar</translation>
+    </message>
+    <message id="App.ltNotRenamed">
+        <source>Not renamed</source>
+        <translation>Nicht umbenannt</translation>
+    </message>
+    <message id="App.ltLeftAs">
+        <source>the file is left as %1</source>
+        <translation>die Datei heißt jetzt %1</translation>
+    </message>
     <message id="Window1.ltCurrentName">
         <source>Current name</source>
         <translation>Aktueller Name</translation>
@@ -138,6 +166,10 @@
     <message id="Window1.ltStartOver">
         <source>Start over</source>
         <translation>Neu beginnen</translation>
+    </message>
+    <message id="Window1.ltSlashInName">
+        <source>Some files are not accepted because of a / in the name.</source>
+        <translation>Einige Dateien werden nicht angenommen, weil ihr Name einen „/“ enthält.</translation>
     </message>
 </context>
 </TS>

@@ -67,6 +67,34 @@
         <source>A new version (v%v) is available. Would like to go to the download page?</source>
         <translation>Hay una nueva versión (v%v) disponible. ¿Desea ir a la página de descarga?</translation>
     </message>
+    <message id="App.ltNameEmpty">
+        <source>The name is empty</source>
+        <translation>El nombre está vacío</translation>
+    </message>
+    <message id="App.ltNotAName">
+        <source>"%1" is not a file name</source>
+        <translation>«%1» no es un nombre de archivo</translation>
+    </message>
+    <message id="App.ltNameSlash">
+        <source>A file name cannot hold "/"</source>
+        <translation>Un nombre de archivo no puede contener «/»</translation>
+    </message>
+    <message id="App.ltNameNul">
+        <source>A file name cannot hold the NUL character</source>
+        <translation>Un nombre de archivo no puede contener el carácter NUL</translation>
+    </message>
+    <message id="App.ltNameEncoding">
+        <source>The name cannot be written in the file system's encoding</source>
+        <translation>El nombre no se puede escribir en la codificación del sistema de archivos</translation>
+    </message>
+    <message id="App.ltNotRenamed">
+        <source>Not renamed</source>
+        <translation>No renombrado</translation>
+    </message>
+    <message id="App.ltLeftAs">
+        <source>the file is left as %1</source>
+        <translation>el archivo queda con el nombre %1</translation>
+    </message>
     <message id="Window1.ltCurrentName">
         <source>Current name</source>
         <translation>Nombre actual</translation>
@@ -138,6 +166,10 @@
     <message id="Window1.ltStartOver">
         <source>Start over</source>
         <translation>Empezar de nuevo</translation>
+    </message>
+    <message id="Window1.ltSlashInName">
+        <source>Some files are not accepted because of a / in the name.</source>
+        <translation>Algunos archivos no se aceptan porque su nombre contiene «/».</translation>
     </message>
 </context>
 </TS>

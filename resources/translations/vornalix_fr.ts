@@ -67,6 +67,34 @@
         <source>A new version (v%v) is available. Would like to go to the download page?</source>
         <translation>Une nouvelle version (v%v) est disponible. Voulez-vous ouvrir la page de téléchargement ?</translation>
     </message>
+    <message id="App.ltNameEmpty">
+        <source>The name is empty</source>
+        <translation>Le nom est vide</translation>
+    </message>
+    <message id="App.ltNotAName">
+        <source>"%1" is not a file name</source>
+        <translation>« %1 » n'est pas un nom de fichier</translation>
+    </message>
+    <message id="App.ltNameSlash">
+        <source>A file name cannot hold "/"</source>
+        <translation>Un nom de fichier ne peut pas contenir « / »</translation>
+    </message>
+    <message id="App.ltNameNul">
+        <source>A file name cannot hold the NUL character</source>
+        <translation>Un nom de fichier ne peut pas contenir le caractère NUL</translation>
+    </message>
+    <message id="App.ltNameEncoding">
+        <source>The name cannot be written in the file system's encoding</source>
+        <translation>Le nom ne peut pas être écrit dans l'encodage du système de fichiers</translation>
+    </message>
+    <message id="App.ltNotRenamed">
+        <source>Not renamed</source>
+        <translation>Non renommé</translation>
+    </message>
+    <message id="App.ltLeftAs">
+        <source>the file is left as %1</source>
+        <translation>le fichier porte désormais le nom %1</translation>
+    </message>
     <message id="Window1.ltCurrentName">
         <source>Current name</source>
         <translation>Nom actuel</translation>
@@ -138,6 +166,10 @@
     <message id="Window1.ltStartOver">
         <source>Start over</source>
         <translation>Recommencer</translation>
+    </message>
+    <message id="Window1.ltSlashInName">
+        <source>Some files are not accepted because of a / in the name.</source>
+        <translation>Certains fichiers ne sont pas acceptés, car leur nom contient « / ».</translation>
     </message>
 </context>
 </TS>

@@ -67,6 +67,34 @@
         <source>A new version (v%v) is available. Would like to go to the download page?</source>
         <translation>È disponibile una nuova versione (v%v). Vuoi andare alla pagina di download?</translation>
     </message>
+    <message id="App.ltNameEmpty">
+        <source>The name is empty</source>
+        <translation>Il nome è vuoto</translation>
+    </message>
+    <message id="App.ltNotAName">
+        <source>"%1" is not a file name</source>
+        <translation>«%1» non è un nome di file</translation>
+    </message>
+    <message id="App.ltNameSlash">
+        <source>A file name cannot hold "/"</source>
+        <translation>Un nome di file non può contenere «/»</translation>
+    </message>
+    <message id="App.ltNameNul">
+        <source>A file name cannot hold the NUL character</source>
+        <translation>Un nome di file non può contenere il carattere NUL</translation>
+    </message>
+    <message id="App.ltNameEncoding">
+        <source>The name cannot be written in the file system's encoding</source>
+        <translation>Il nome non può essere scritto nella codifica del file system</translation>
+    </message>
+    <message id="App.ltNotRenamed">
+        <source>Not renamed</source>
+        <translation>Non rinominato</translation>
+    </message>
+    <message id="App.ltLeftAs">
+        <source>the file is left as %1</source>
+        <translation>il file ora si chiama %1</translation>
+    </message>
     <message id="Window1.ltCurrentName">
         <source>Current name</source>
         <translation>Nome attuale</translation>
@@ -138,6 +166,10 @@
     <message id="Window1.ltStartOver">
         <source>Start over</source>
         <translation>Ricomincia</translation>
+    </message>
+    <message id="Window1.ltSlashInName">
+        <source>Some files are not accepted because of a / in the name.</source>
+        <translation>Alcuni file non vengono accettati perché il loro nome contiene «/».</translation>
     </message>
 </context>
 </TS>

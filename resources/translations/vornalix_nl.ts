@@ -67,6 +67,34 @@
         <source>A new version (v%v) is available. Would like to go to the download page?</source>
         <translation>Er is een nieuwe versie (v%v) beschikbaar. Wilt u naar de downloadpagina gaan?</translation>
     </message>
+    <message id="App.ltNameEmpty">
+        <source>The name is empty</source>
+        <translation>De naam is leeg</translation>
+    </message>
+    <message id="App.ltNotAName">
+        <source>"%1" is not a file name</source>
+        <translation>“%1” is geen bestandsnaam</translation>
+    </message>
+    <message id="App.ltNameSlash">
+        <source>A file name cannot hold "/"</source>
+        <translation>Een bestandsnaam mag geen “/” bevatten</translation>
+    </message>
+    <message id="App.ltNameNul">
+        <source>A file name cannot hold the NUL character</source>
+        <translation>Een bestandsnaam mag geen NUL-teken bevatten</translation>
+    </message>
+    <message id="App.ltNameEncoding">
+        <source>The name cannot be written in the file system's encoding</source>
+        <translation>De naam kan niet in de codering van het bestandssysteem worden geschreven</translation>
+    </message>
+    <message id="App.ltNotRenamed">
+        <source>Not renamed</source>
+        <translation>Niet hernoemd</translation>
+    </message>
+    <message id="App.ltLeftAs">
+        <source>the file is left as %1</source>
+        <translation>het bestand heet nu %1</translation>
+    </message>
     <message id="Window1.ltCurrentName">
         <source>Current name</source>
         <translation>Huidige naam</translation>
@@ -138,6 +166,10 @@
     <message id="Window1.ltStartOver">
         <source>Start over</source>
         <translation>Opnieuw beginnen</translation>
+    </message>
+    <message id="Window1.ltSlashInName">
+        <source>Some files are not accepted because of a / in the name.</source>
+        <translation>Sommige bestanden worden niet geaccepteerd omdat hun naam een “/” bevat.</translation>
     </message>
 </context>
 </TS>

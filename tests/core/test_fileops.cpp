@@ -6,8 +6,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cerrno>
+#include <cstring>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -476,6 +480,31 @@ private Q_SLOTS:
         QVERIFY(QDir::setCurrent(current));
         QVERIFY(!exists);
         QVERIFY(!occupied);
+    }
+    // The system's reasons come from the system in the language of its locale, also those for
+    // which Qt has English texts of its own (no such file, no permission). With the C.UTF-8
+    // locale glibc takes its language from LANGUAGE; its texts are Debian's libc-l10n.
+    void systemReasonsInTheSystemsLanguage()
+    {
+        const QByteArray language = qgetenv("LANGUAGE");
+        const auto restore = qScopeGuard([&] { qputenv("LANGUAGE", language); });
+        qputenv("LANGUAGE", "fr");
+        const QString noSuchFile = QString::fromLocal8Bit(std::strerror(ENOENT));
+        if (noSuchFile == QLatin1String("No such file or directory"))
+            QSKIP("the system has no French texts of its own (libc-l10n)");
+
+        write(folder() + "a.txt", "A");
+        const auto missing =
+            FileOps::renameInFolder(folder(), QStringLiteral("gone.txt"), QStringLiteral("b.txt"));
+        QVERIFY(!missing.ok);
+        QCOMPARE(missing.error, noSuchFile);
+        const auto noFolder = FileOps::renameInFolder(
+            QStringLiteral("relative/"), QStringLiteral("a.txt"), QStringLiteral("b.txt"));
+        QVERIFY(!noFolder.ok);
+        QCOMPARE(noFolder.error, noSuchFile);
+        QCOMPARE(FileOps::plainNameProblem(QString(256, u'x')),
+                 QString::fromLocal8Bit(std::strerror(ENAMETOOLONG)));
+        QCOMPARE(listing(folder()), QStringList{"a.txt"});
     }
 };
 

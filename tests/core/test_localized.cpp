@@ -35,6 +35,13 @@ const Text texts[] = {
     {"App.ltCancel", "Cancel"},
     {"App.ltNewVersion",
      "A new version (v%v) is available. Would like to go to the download page?"},
+    {"App.ltNameEmpty", "The name is empty"},
+    {"App.ltNotAName", "\"%1\" is not a file name"},
+    {"App.ltNameSlash", "A file name cannot hold \"/\""},
+    {"App.ltNameNul", "A file name cannot hold the NUL character"},
+    {"App.ltNameEncoding", "The name cannot be written in the file system's encoding"},
+    {"App.ltNotRenamed", "Not renamed"},
+    {"App.ltLeftAs", "the file is left as %1"},
     {"Window1.ltCurrentName", "Current name"},
     {"Window1.ltNewName", "New name preview"},
     {"Window1.ltRemoveFrom", "Remove from"},
@@ -53,6 +60,7 @@ const Text texts[] = {
     {"Window1.ltSeqPos", "At position"},
     {"Window1.ltProcess", "Process"},
     {"Window1.ltStartOver", "Start over"},
+    {"Window1.ltSlashInName", "Some files are not accepted because of a / in the name."},
 };
 
 const char *const translated[] = {"fr", "de", "it", "es", "nl"};
@@ -118,6 +126,8 @@ private Q_SLOTS:
             QCOMPARE(text.count(QLatin1String("%v")), 1);
             QVERIFY(text.contains(QLatin1String("v%v")));
         }
+        // A name goes where the English text has its "%1", once.
+        QCOMPARE(text.count(QLatin1String("%1")), english.count(QLatin1String("%1")));
     }
 
     void knownTranslations_data()

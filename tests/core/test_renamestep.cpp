@@ -1,7 +1,9 @@
+#include "app/core/Localized.h"
 #include "rename/FileEntry.h"
 #include "rename/FileOps.h"
 #include "rename/NativeText.h"
 #include "rename/OpenFolder.h"
+#include "rename/ReasonTexts.h"
 #include "rename/RenameFaults.h"
 #include "rename/RenameStep.h"
 #include "support/FolderPicture.h"
@@ -336,6 +338,86 @@ private Q_SLOTS:
         ::close(fd);
         QVERIFY(renamed);
         QVERIFY(oldGone);
+    }
+
+    // The engine's own reasons read in the user's language, as the run's other outcomes do, in
+    // every language the program speaks; the name and the file stay as they were.
+    void ownReasonsInTheUsersLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("newName");
+        QTest::addColumn<QByteArray>("key");
+        QTest::addColumn<QString>("english");
+        struct Refusal {
+            const char *tag;
+            QString newName;
+            const char *key;
+            const char *english;
+        };
+        const Refusal refusals[] = {
+            {"slash", "x/a.txt", "App.ltNameSlash", "A file name cannot hold \"/\""},
+            {"parent", "..", "App.ltNotAName", "\"..\" is not a file name"},
+            {"dot", ".", "App.ltNotAName", "\".\" is not a file name"},
+            {"NUL", QString::fromUtf16(u"b\0.txt", 6), "App.ltNameNul",
+             "A file name cannot hold the NUL character"},
+            {"unpaired surrogate", QString(QChar(0xD800)) + ".txt", "App.ltNameEncoding",
+             "The name cannot be written in the file system's encoding"},
+            {"empty", "", "App.ltNameEmpty", "The name is empty"},
+        };
+        for (const char *language : {"en", "fr", "de", "it", "es", "nl"}) {
+            for (const Refusal &refusal : refusals)
+                QTest::addRow("%s %s", language, refusal.tag)
+                    << QString::fromLatin1(language) << refusal.newName << QByteArray(refusal.key)
+                    << QString::fromUtf8(refusal.english);
+        }
+    }
+    void ownReasonsInTheUsersLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, newName);
+        QFETCH(QByteArray, key);
+        QFETCH(QString, english);
+        Localized::setUserLanguage(language);
+        const auto restore = qScopeGuard([] { Localized::setUserLanguage({}); });
+
+        QString expected = Localized::lookup(key.constData(), QString(), language);
+        if (language == QLatin1String("en")) {
+            expected = english;
+        } else {
+            QVERIFY2(!expected.isEmpty(), "the catalogue has no text for the reason");
+            if (key == "App.ltNotAName")
+                expected = expected.arg(newName);
+            QCOMPARE_NE(expected, english);
+        }
+        QCOMPARE(FileOps::plainNameProblem(newName), expected);
+        if (newName.isEmpty())
+            return; // the step itself decides what an empty new name means
+
+        QTemporaryDir dir;
+        write(dir.filePath("a.txt"), "contents of a");
+        const RenameStep::Result result =
+            RenameStep::apply(entryOf(dir.path(), "a.txt"), newName, English);
+        QCOMPARE(int(result.outcome), int(Outcome::Refused));
+        QCOMPARE(result.line, QStringLiteral("--> ") + expected + QStringLiteral(" : 'a.txt'"));
+        QCOMPARE(picture(dir.path()), (FolderPicture::Picture{{"a.txt", "contents of a"}}));
+    }
+
+    // The reasons that need a failing system to show: translated too, with the temporary name's
+    // place kept.
+    void otherReasonsInEveryLanguage()
+    {
+        for (const char *language : {"fr", "de", "it", "es", "nl"}) {
+            Localized::setUserLanguage(QString::fromLatin1(language));
+            const QString notRenamed = ReasonTexts::ltNotRenamed();
+            const QString leftAs = ReasonTexts::ltLeftAs();
+            Localized::setUserLanguage({});
+            QCOMPARE_NE(notRenamed, ReasonTexts::ltNotRenamed(QStringLiteral("en")));
+            QCOMPARE_NE(leftAs, ReasonTexts::ltLeftAs(QStringLiteral("en")));
+            QCOMPARE(leftAs.count(QStringLiteral("%1")), 1);
+        }
+        QCOMPARE(ReasonTexts::ltNotRenamed(QStringLiteral("en")), QStringLiteral("Not renamed"));
+        QCOMPARE(ReasonTexts::ltLeftAs(QStringLiteral("en")),
+                 QStringLiteral("the file is left as %1"));
     }
 };
 

@@ -32,6 +32,11 @@ SKIP = 77
 TIMEOUT = 15.0  # for each step that waits for the program or the drag source
 PREFIX = "ok-"  # typed into "Prepend with"; keys that need no Shift on any layout's first level
 REPORT_MARK = "--> "
+# The texts the test looks for, in the languages it runs the program in.
+ENGLISH = {"code": "", "hint": "Drag files onto this window...", "prepend": "Prepend with",
+           "process": "Process"}
+FRENCH = {"code": "fr", "hint": "Faites glisser des fichiers sur cette fen\u00eatre...",
+          "prepend": "Ajouter au d\u00e9but", "process": "Traiter"}
 
 
 # --- Pointer and keys through XTest ---------------------------------------------------------------
@@ -113,7 +118,7 @@ class Hand:
         time.sleep(0.03)
 
     def type(self, text):
-        names = {"-": "minus", " ": "space", ".": "period"}
+        names = {"-": "minus", " ": "space", ".": "period", "/": "slash"}
         for character in text:
             self.key(names.get(character, character))
 
@@ -370,18 +375,20 @@ class DropAndProcess(unittest.TestCase):
             paths.append(path)
         return paths
 
-    def drop_type_and_process(self, names, before_process=None):
+    def drop_type_and_process(self, names, before_process=None, prefix=PREFIX, language=ENGLISH):
         """Drags the files onto the left list, types the prefix into "Prepend with" with
         Return, calls before_process (when given) once the preview shows, clicks Process, and
-        gives the left list's rows at the end."""
+        gives the left list's rows at the end; the program speaks the language (LANGUAGE), whose
+        captions are given."""
         paths = self.make_files(names)
         # No About window (a donation is on record), so the main window has the focus.
         self.run_ = e2e.Run(EXECUTABLE, self.display, prefs=e2e.PREFS_DONATED, proxy=self.proxy,
                             extra_env={"DBUS_SESSION_BUS_ADDRESS": self.bus_address,
-                                       "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"})
+                                       "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
+                                       "LANGUAGE": language["code"]})
         screen = Screen(self.run_.process.pid)
         self.wait_until("the main window", screen.shown, e2e.WINDOW_TIMEOUT)
-        self.wait_until("the hint row", lambda: screen.rows(0) == ["Drag files onto this window..."])
+        self.wait_until("the hint row", lambda: screen.rows(0) == [language["hint"]])
 
         self.source = DragSource(self.display, paths)
         if self.source.wait_line("ready") is None:
@@ -398,15 +405,15 @@ class DropAndProcess(unittest.TestCase):
                         lambda: len(screen.rows(0)) == len(names))
         self.assertEqual(screen.rows(0), screen.rows(1))
 
-        self.hand.click(centre(Screen.rect(screen.field_beside("Prepend with"))))
-        self.hand.type(PREFIX)
+        self.hand.click(centre(Screen.rect(screen.field_beside(language["prepend"]))))
+        self.hand.type(prefix)
         self.hand.key("Return")
-        self.wait_until("the preview", lambda: all_start(screen.rows(1), PREFIX))
-        self.assertEqual(screen.rows(1), [PREFIX + row for row in screen.rows(0)])
+        self.wait_until("the preview", lambda: all_start(screen.rows(1), prefix))
+        self.assertEqual(screen.rows(1), [prefix + row for row in screen.rows(0)])
 
         if before_process is not None:
             before_process()
-        self.hand.click(centre(Screen.rect(screen.button("Process"))))
+        self.hand.click(centre(Screen.rect(screen.button(language["process"]))))
         return self.wait_until("the report", lambda: all_start(screen.rows(0), REPORT_MARK))
 
     def close(self):
@@ -460,6 +467,17 @@ class DropAndProcess(unittest.TestCase):
         self.assertEqual(sorted(os.listdir(self.folder)), [b"ok-notes.txt", b"ok-other.txt"])
         with open(os.path.join(self.folder, b"ok-notes.txt"), "rb") as f:
             self.assertEqual(f.read(), b"saved by the editor")
+        self.close()
+
+    def test_reasons_read_in_the_users_language(self):
+        # A new name holding "/" is refused with the program's own reason, in French as the
+        # rest of the window; the files keep their names.
+        names = [b"a.txt", b"b.txt"]
+        report = self.drop_type_and_process(names, prefix="x/", language=FRENCH)
+        self.assertEqual(report, [
+            "--> Un nom de fichier ne peut pas contenir \u00ab\u00a0/\u00a0\u00bb : '%s'"
+            % name.decode() for name in names])
+        self.assertEqual(sorted(os.listdir(self.folder)), names)
         self.close()
 
 

@@ -1,9 +1,14 @@
 #include "app/App.h"
 #include "app/core/Localized.h"
+#include "rename/ReasonTexts.h"
+#include "support/FolderPicture.h"
 #include "support/TestSupport.h"
+#include "support/UserDriver.h"
+#include "support/WindowTestHelpers.h"
 #include "ui/main/Window1.h"
 
 #include <QCoreApplication>
+#include <QTemporaryDir>
 
 #include <iterator>
 
@@ -17,8 +22,8 @@ struct Text {
     const char *english;
 };
 
-// The getters of the application and the main window, with the key and the English default
-// that each must use.
+// The getters of the application, the main window and the rename engine's reasons, with the key
+// and the English default that each must use.
 const Text texts[] = {
     {&App::ltClose, "App.ltClose", "Close"},
     {&App::ltAbout, "App.ltAbout", "About"},
@@ -55,6 +60,16 @@ const Text texts[] = {
     {&Window1::ltSeqPos, "Window1.ltSeqPos", "At position"},
     {&Window1::ltProcess, "Window1.ltProcess", "Process"},
     {&Window1::ltStartOver, "Window1.ltStartOver", "Start over"},
+    {&Window1::ltSlashInName, "Window1.ltSlashInName",
+     "Some files are not accepted because of a / in the name."},
+    {&ReasonTexts::ltNameEmpty, "App.ltNameEmpty", "The name is empty"},
+    {&ReasonTexts::ltNotAName, "App.ltNotAName", "\"%1\" is not a file name"},
+    {&ReasonTexts::ltNameSlash, "App.ltNameSlash", "A file name cannot hold \"/\""},
+    {&ReasonTexts::ltNameNul, "App.ltNameNul", "A file name cannot hold the NUL character"},
+    {&ReasonTexts::ltNameEncoding, "App.ltNameEncoding",
+     "The name cannot be written in the file system's encoding"},
+    {&ReasonTexts::ltNotRenamed, "App.ltNotRenamed", "Not renamed"},
+    {&ReasonTexts::ltLeftAs, "App.ltLeftAs", "the file is left as %1"},
 };
 
 } // namespace
@@ -98,6 +113,41 @@ private Q_SLOTS:
             Localized::setUserLanguage(QString::fromLatin1(language));
             QCOMPARE(text.getter({}), stored);
         }
+    }
+    // A user whose language is French drops two files and the root folder, makes one new name
+    // hold "/" and processes: the drop's refusal, the report's reason and the other outcome all
+    // read in French, and the refused file keeps its name.
+    void runInTheUsersLanguage()
+    {
+        Localized::setUserLanguage(QStringLiteral("fr"));
+        Window1 *window = theWindow1();
+        window->show();
+        WindowTest::resetWindow(window);
+        QTemporaryDir dir;
+        QList<QUrl> items = WindowTest::makeFiles(dir.path(), {"a.txt", "b.txt"});
+        items.append(QUrl::fromLocalFile(QStringLiteral("/")));
+        UserDriver::MessageWatch watch;
+        QVERIFY(UserDriver::drop(items));
+        QCOMPARE(watch.shown, QStringList{QStringLiteral(
+                                  "Certains fichiers ne sont pas accept\u00E9s, car leur nom "
+                                  "contient \u00AB\u00A0/\u00A0\u00BB.")});
+        WindowTest::closeMessages();
+
+        UserDriver::setRules({{}, {}, QStringLiteral("a"), QStringLiteral("a/")});
+        UserDriver::pressReturn(window->TFReplace2());
+        QCOMPARE(theApp()->theFilesNew, (QStringList{"a/.txt", "b.txt"}));
+        theApp()->processBatch();
+
+        const QStringList report{
+            QStringLiteral("--> Un nom de fichier ne peut pas contenir \u00AB\u00A0/\u00A0\u00BB "
+                           ": 'a.txt'"),
+            QStringLiteral("--> Non modifi\u00E9 : 'b.txt'")};
+        QCOMPARE(UserDriver::modelRows(window->FileList()), report);
+        QCOMPARE(window->ProcInfo()->text(),
+                 QStringLiteral("Renommage termin\u00E9. 0 fichiers renomm\u00E9(s)."));
+        const FolderPicture::Picture untouched{{"a.txt", ""}, {"b.txt", ""}};
+        QCOMPARE(FolderPicture::picture(dir.path()), untouched);
+        WindowTest::resetWindow(window);
     }
 };
 

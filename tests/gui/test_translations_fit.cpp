@@ -132,7 +132,11 @@ private Q_SLOTS:
 
         QStringList problems = cutTexts(window);
         problems += cutTexts(about);
-        problems += cutTexts(message);
+        // The dialog's own texts with each message of ours that it shows in the language.
+        for (const QString &text : {App::ltNewVersion(), Window1::ltSlashInName()}) {
+            message->StaticText1()->setText(text);
+            problems += cutTexts(message);
+        }
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
     }
 

@@ -81,7 +81,7 @@ void takeIn(const QList<QUrl> &items, QStringList &files, QStringList &fresh, Li
         if (name.isEmpty())
             name = path; // the root folder has no name but its path, "/"
         if (TextOps::InStr(1, name, QStringLiteral("/")) > 0) {
-            refusal = QStringLiteral("Some files are not accepted because of a / in the name.");
+            refusal = Window1::ltSlashInName();
             continue;
         }
         const FileEntry entry{QDir::toNativeSeparators(path), name};
