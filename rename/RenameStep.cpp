@@ -128,12 +128,13 @@ Result apply(const QString &entry, const QString &newName, const Texts &texts, O
 
     if (TextOps::Compare(file.name, newName, true) == 0)
         return make(Outcome::NotChanged, Marker + texts.notChanged + quoted(file.name));
-    // The empty name addresses the folder itself, which exists: nothing is renamed.
-    if (newName.isEmpty())
+    // The empty name, "." and ".." address the folder itself or the one above it, which exist:
+    // nothing is renamed.
+    if (newName.isEmpty() || newName == QLatin1String(".") || newName == QLatin1String(".."))
         return make(Outcome::FileExists, Marker + texts.fileExists + quoted(newName));
 
-    // A new name that cannot be one file name in this folder ("/" in it, ".", "..", too long)
-    // is refused with its reason.
+    // A new name that cannot be one file name in this folder ("/" in it, too long) is refused
+    // with its reason.
     const bool colon = newName.contains(u':');
     const QString target =
         colon ? TextOps::ReplaceAll(newName, QStringLiteral(":"), QStringLiteral("-")) : newName;

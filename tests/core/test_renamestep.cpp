@@ -84,11 +84,19 @@ private Q_SLOTS:
             << "A.TXT" << int(Outcome::FileExists)
             << "--> A file with this name already exists : 'A.TXT'"
             << "a.txt";
-        // The folder + the empty name is the folder itself: that name exists.
+        // The folder + the empty name is the folder itself, + ".." the one above: both exist.
         QTest::newRow("empty new name")
             << ""
             << "" << int(Outcome::FileExists) << "--> A file with this name already exists : ''"
             << "a.txt";
+        QTest::newRow("dot") << "."
+                             << "" << int(Outcome::FileExists)
+                             << "--> A file with this name already exists : '.'"
+                             << "a.txt";
+        QTest::newRow("dot dot") << ".."
+                                 << "" << int(Outcome::FileExists)
+                                 << "--> A file with this name already exists : '..'"
+                                 << "a.txt";
     }
 
     void outcomes()
@@ -192,8 +200,6 @@ private Q_SLOTS:
         QTest::addColumn<QString>("newName");
         QTest::newRow("slash") << "sub/b.txt";
         QTest::newRow("slash to an existing file") << "sub/x.txt";
-        QTest::newRow("dot") << ".";
-        QTest::newRow("dot dot") << "..";
         QTest::newRow("too long") << QString(300, QLatin1Char('n')) + ".txt";
     }
 
@@ -390,8 +396,8 @@ private Q_SLOTS:
             QCOMPARE_NE(expected, english);
         }
         QCOMPARE(FileOps::plainNameProblem(newName), expected);
-        if (newName.isEmpty())
-            return; // the step itself decides what an empty new name means
+        if (newName.isEmpty() || newName == QLatin1String(".") || newName == QLatin1String(".."))
+            return; // the step finds these names taken by the folders they address
 
         QTemporaryDir dir;
         write(dir.filePath("a.txt"), "contents of a");

@@ -179,7 +179,8 @@ private Q_SLOTS:
             << QString() << QStringLiteral("--> A file name cannot hold \"/\" : '{name}'");
         QTest::newRow("rule makes the parent folder")
             << QByteArray("a.txt") << false << QByteArrayList() << replace("^.*$", "..", true)
-            << ".." << QString() << QStringLiteral("--> \"..\" is not a file name : '{name}'");
+            << ".." << QString()
+            << QStringLiteral("--> A file with this name already exists : '..'");
 
         // Names that are not UTF-8 keep their bytes from the drop to the rename; the report
         // shows such a byte as U+FFFD. The names beside them that differ only in those bytes,
