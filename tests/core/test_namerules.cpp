@@ -34,8 +34,9 @@ bool pcre2Substitute(const QString &subject, const QString &pattern, const QStri
                                        PCRE2_SIZE(replacement.size()), buffer.data(), &length);
     if (found < 0)
         return false;
-    *result =
-        QString::fromUtf16(reinterpret_cast<const char16_t *>(buffer.data()), qsizetype(length));
+    // The units as they are: fromUtf16() would take a leading U+FEFF or U+FFFE for a byte order
+    // mark.
+    *result = QString(reinterpret_cast<const QChar *>(buffer.data()), qsizetype(length));
     return true;
 }
 
