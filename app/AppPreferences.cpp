@@ -55,11 +55,11 @@ void App::Preferences(const QString &action)
         if (!file.open(QIODevice::ReadOnly))
             return;
         // Only a bounded prefix: a huge file (by mistake or malice) must not take start-up's
-        // memory or time.
-        const QByteArray data = file.read(PrefsFile::ReadLimit);
+        // memory or time. One byte more tells whether the bound cuts the file.
+        const QByteArray head = file.read(PrefsFile::ReadLimit + 1);
         if (file.error() != QFileDevice::NoError)
             return;
-        hasDonated = PrefsFile::parse(data, shortVersion());
+        hasDonated = PrefsFile::parse(PrefsFile::readablePart(head), shortVersion());
     } else if (TextOps::Equals(action, QStringLiteral("S"))) {
         writePrefs(folder, path, PrefsFile::format(hasDonated, shortVersion()));
     }

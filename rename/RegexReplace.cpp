@@ -26,6 +26,7 @@ struct Expression {
     std::shared_ptr<pcre2_code> code; // null when the pattern is not valid
     int groupCount = 0;
     QStringList names; // the name of each group by number ("" for unnamed ones and for $0)
+    bool crlfIsOneBreak = false; // whether CR LF is a line break of the pattern's own
 };
 
 Expression compile(const QString &pattern)
@@ -40,6 +41,10 @@ Expression compile(const QString &pattern)
         return expression;
     pcre2_jit_compile(code, PCRE2_JIT_COMPLETE); // without it, the interpreter matches
     expression.code.reset(code, pcre2_code_free);
+
+    uint32_t newline = 0;
+    pcre2_pattern_info(code, PCRE2_INFO_NEWLINE, &newline);
+    expression.crlfIsOneBreak = newline != PCRE2_NEWLINE_CR && newline != PCRE2_NEWLINE_LF;
 
     uint32_t count = 0;
     pcre2_pattern_info(code, PCRE2_INFO_CAPTURECOUNT, &count);
@@ -225,45 +230,71 @@ bool RegexReplace::replace(const QString &text, const QString &pattern, const QS
         return view.mid(qsizetype(start), qsizetype(end - start));
     };
 
+    // The search goes as PCRE2's own global substitution goes. After an empty match, a match at
+    // the same place that is not empty is tried first (PCRE2_NOTEMPTY_ATSTART, anchored there);
+    // only when there is none does the search move on by one character: a surrogate pair is one,
+    // and so is a CR LF where the pattern takes CR LF as a line break. An empty match found
+    // beyond the start of its search is searched for once more from where it is, because "\G"
+    // is that start.
     QString out;
-    qsizetype copied = 0; // text before this offset is in out
-    qsizetype from = 0;   // where the next search starts
+    qsizetype from = 0; // where the next search starts; the text before it is in out
+    uint32_t options = 0;
+    uint32_t afterEmpty = 0; // the options of the search right after an empty match
+    qsizetype lastStart = -1;
+    qsizetype lastEnd = -1;
+    qsizetype lastFrom = -1;
     const qsizetype n = text.size();
-    while (from <= n) {
-        const int found =
-            pcre2_match(expression.code.get(), reinterpret_cast<PCRE2_SPTR>(text.utf16()),
-                        PCRE2_SIZE(n), PCRE2_SIZE(from), 0, data.get(), context);
-        if (found == PCRE2_ERROR_NOMATCH)
-            break;
+    const auto subject = reinterpret_cast<PCRE2_SPTR>(text.utf16());
+    for (;;) {
+        const int found = pcre2_match(expression.code.get(), subject, PCRE2_SIZE(n),
+                                      PCRE2_SIZE(from), options | afterEmpty, data.get(), context);
+        // The first search checked the whole text for valid UTF-16.
+        options |= PCRE2_NO_UTF_CHECK;
+        if (found == PCRE2_ERROR_NOMATCH) {
+            if (afterEmpty == 0 || from >= n)
+                break;
+            qsizetype next = from + 1;
+            if (text.at(from) == u'\r' && expression.crlfIsOneBreak && next < n &&
+                text.at(next) == u'\n')
+                ++next;
+            else if (next < n && text.at(next).isLowSurrogate())
+                ++next;
+            out.append(view.mid(from, next - from));
+            from = next;
+            afterEmpty = 0;
+            continue;
+        }
         if (found < 0)
             return false; // the engine gave up (work limit) or refused the text
         const qsizetype start = qsizetype(offsets[0]);
         const qsizetype end = qsizetype(offsets[1]);
-        if (start < copied || end < start)
+        if (start < from || end < start)
             return false; // \K or a look-behind put the match before what is already written
-        out.append(view.mid(copied, start - copied));
+        if (start == lastStart && end == lastEnd) {
+            // The empty match found beyond the start of the last search, found again from its
+            // own place: now look for a longer one there.
+            if (start != end || lastFrom == from)
+                return false; // cannot happen: the same match twice would never end
+            afterEmpty = PCRE2_NOTEMPTY_ATSTART | PCRE2_ANCHORED;
+            lastFrom = from;
+            continue;
+        }
+        out.append(view.mid(from, start - from));
         for (const Piece &piece : pieces) {
             if (piece.group < 0)
                 out.append(piece.literal);
             else
                 out.append(captured(piece.group));
         }
-        copied = end;
+        lastStart = start;
+        lastEnd = end;
+        lastFrom = from;
+        afterEmpty = (start != end || start > from) ? 0 : PCRE2_NOTEMPTY_ATSTART | PCRE2_ANCHORED;
+        from = end;
         if (!all)
             break;
-        if (end > start) {
-            from = end;
-        } else {
-            // An empty match: go on one character (a surrogate pair is one) further.
-            if (end >= n)
-                break;
-            from = end + ((text.at(end).isHighSurrogate() && end + 1 < n &&
-                           text.at(end + 1).isLowSurrogate())
-                              ? 2
-                              : 1);
-        }
     }
-    out.append(view.mid(copied));
+    out.append(view.mid(from));
     *result = out;
     return true;
 }

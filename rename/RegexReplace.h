@@ -24,9 +24,11 @@
 // hanging; a pattern's own (*LIMIT_MATCH=...) or (*LIMIT_DEPTH=...) can lower that limit, never
 // raise it. A failure after some matches were already found fails the whole replace.
 //
-// With all, every match is replaced, left to right and never overlapping. After an empty match
-// the search goes on one character further, so a pattern that can match the empty text (such as
-// "x*") replaces at every position and the replace always ends.
+// With all, every match is replaced, left to right and never overlapping, as PCRE2's own global
+// substitution does it: after an empty match, a match that is not empty is tried at the same
+// place, and only when there is none does the search go on one character further. So "|a" on
+// "aa" gives "-----" with "-", a pattern that can match the empty text (such as "x*") replaces
+// at every position, and the replace always ends.
 class RegexReplace {
 public:
     // True and the result in *result when the replace worked (also when nothing matched).

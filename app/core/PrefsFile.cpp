@@ -11,6 +11,14 @@ QString fileName()
     return QStringLiteral("vnx-prefs.ini");
 }
 
+QByteArray readablePart(const QByteArray &head)
+{
+    if (head.size() <= ReadLimit)
+        return head;
+    const QByteArray bounded = head.left(ReadLimit);
+    return bounded.left(bounded.lastIndexOf('\n') + 1);
+}
+
 namespace {
 
 // The lines of the data, one at a time, as splitLines() gives them; past the end, empty lines.

@@ -13,9 +13,14 @@ namespace PrefsFile {
 QString fileName();
 
 // The most of the file that is read: the file as saved is about 20 bytes, and a file edited by
-// hand is read whole up to this size. A larger file is read as its first ReadLimit bytes, as if
-// it ended there, so that any file, however large, is read at once and in little memory.
+// hand is read whole up to this size. A larger file is read as the whole lines of its first
+// ReadLimit bytes, so that any file, however large, is read at once and in little memory.
 constexpr qint64 ReadLimit = 64 * 1024;
+
+// What is read of a file, given its first ReadLimit + 1 bytes (or all of a shorter file): a file
+// of up to ReadLimit bytes is read whole; of a longer one, the line that the bound cuts is not
+// read, since its beginning is not its text (a version "2.7" cut to "2." is another version).
+QByteArray readablePart(const QByteArray &head);
 
 // The file's lines. Lines end at "\n"; one "\r" right before it (or at the very end) is dropped
 // too, so files saved with CRLF read the same. The last line needs no line ending, and a final

@@ -3,6 +3,45 @@
 
 #include <QTest>
 
+#include <memory>
+#include <vector>
+
+#define PCRE2_CODE_UNIT_WIDTH 16
+#include <pcre2.h>
+
+namespace {
+
+// PCRE2's own substitution, the measure of the regular-expression mode: true and the result in
+// *result when it worked. Unset groups give the empty text, as in the rule.
+bool pcre2Substitute(const QString &subject, const QString &pattern, const QString &replacement,
+                     bool all, QString *result)
+{
+    int error = 0;
+    PCRE2_SIZE offset = 0;
+    const std::unique_ptr<pcre2_code, void (*)(pcre2_code *)> code(
+        pcre2_compile(reinterpret_cast<PCRE2_SPTR>(pattern.utf16()), PCRE2_SIZE(pattern.size()),
+                      PCRE2_UTF, &error, &offset, nullptr),
+        pcre2_code_free);
+    if (!code)
+        return false;
+    std::vector<PCRE2_UCHAR> buffer(size_t(subject.size() + 1) * 16 + 64);
+    PCRE2_SIZE length = buffer.size();
+    const uint32_t options =
+        PCRE2_SUBSTITUTE_UNSET_EMPTY | (all ? PCRE2_SUBSTITUTE_GLOBAL : uint32_t(0));
+    const int found = pcre2_substitute(code.get(), reinterpret_cast<PCRE2_SPTR>(subject.utf16()),
+                                       PCRE2_SIZE(subject.size()), 0, options, nullptr, nullptr,
+                                       reinterpret_cast<PCRE2_SPTR>(replacement.utf16()),
+                                       PCRE2_SIZE(replacement.size()), buffer.data(), &length);
+    if (found < 0)
+        return false;
+    // The units as they are: fromUtf16() would take a leading U+FEFF or U+FFFE for a byte order
+    // mark.
+    *result = QString(reinterpret_cast<const QChar *>(buffer.data()), qsizetype(length));
+    return true;
+}
+
+} // namespace
+
 // The five name rules on plain rule values. Every rule reads its fields when it is applied, so
 // a table row sets only the fields that matter to it.
 class NameRulesTest : public QObject {
@@ -128,6 +167,8 @@ private Q_SLOTS:
         QTest::newRow("regex: empty matches, all")                  << "abc"              << "x*"                        << "-"         << true  << true  << "-a-b-c-";
         QTest::newRow("regex: empty and full matches")              << "axxb"             << "x*"                        << "-"         << true  << true  << "-a--b-";
         QTest::newRow("regex: empty match, first")                  << "abc"              << "x*"                        << "-"         << false << true  << "-abc";
+        QTest::newRow("regex: non-empty match after an empty one")  << "aa"               << "|a"                        << "-"         << true  << true  << "-----";
+        QTest::newRow("regex: lazy digits after an empty match")    << "img12.jpg"        << "\\d*?"                     << "-"         << true  << true  << "-i-m-g-----.-j-p-g-";
         QTest::newRow("regex: end anchor")                          << "a.txt"            << "$"                         << "_end"      << true  << true  << "a.txt_end";
         QTest::newRow("regex: start anchor matches once")           << "aaa.txt"          << "^a"                        << "b"         << true  << true  << "baa.txt";
         QTest::newRow("regex: emoji is one character")              << "\U0001F600a"      << "."                         << "_"         << true  << true  << "__";
@@ -140,6 +181,8 @@ private Q_SLOTS:
         QTest::newRow("held bytes: regex dot takes one byte") << bad << "^bad(.)(.)" << "bad$2$1" << false << true  << "bad" + fe + ff + "name.txt";
         QTest::newRow("held bytes: regex on the rest")        << bad << "[a-z]+"     << "X"       << true  << true  << "X" + ff + fe + "X.X";
         QTest::newRow("held bytes: regex removes them")       << bad << "[^a-z.]"    << ""        << true  << true  << "badname.txt";
+        QTest::newRow("held bytes: empty matches around them") << ff + fe << "x*"      << "-"       << true  << true  << "-" + ff + "-" + fe + "-";
+        QTest::newRow("held bytes: non-empty after empty")     << ff + fe << "|[^a]"   << "-"       << true  << true  << "-----";
         // The private-use characters that carry the bytes through the engine are in the name
         // already: they could not be told apart afterwards, so the name stays.
         QTest::newRow("held bytes: placeholder in the name")        << "\uF7FF" + ff + "a.txt" << "a"    << "b"      << false << true << "\uF7FF" + ff + "a.txt";
@@ -212,6 +255,68 @@ private Q_SLOTS:
         QCOMPARE(NameRules::replace(name, values), QString(12, u'a') + u'x');
         values.find = QStringLiteral("(*LIMIT_MATCH=100)(a+)+$|!");
         QCOMPARE(NameRules::replace(name, values), name);
+    }
+
+    // Replace in the regular-expression mode gives what PCRE2's own substitution gives, above
+    // all for patterns that can match the empty text: after an empty match, a non-empty match at
+    // the same place is tried before the search moves on by one character (a surrogate pair, or
+    // a CR LF where the pattern takes CR LF as a line break, is one). The replacements here mean
+    // the same in both syntaxes.
+    void regexAgreesWithPcre2_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<QString>("with");
+
+        const QString emoji = QStringLiteral("\U0001F600");
+        // clang-format off
+        QTest::newRow("alternative empty first")   << "aa"                << "|a"              << "-";
+        QTest::newRow("lazy digits")               << "img12.jpg"         << "\\d*?"           << "-";
+        QTest::newRow("lazy digits, shown")        << "img12.jpg"         << "\\d*?"           << "<$0>";
+        QTest::newRow("star")                      << "axxb.txt"          << "x*"              << "<$0>";
+        QTest::newRow("lazy optional")             << "abab"              << "a??"             << "<$0>";
+        QTest::newRow("lazy with a group")         << "a1b22"             << "(\\d)*?"         << "[$1]";
+        QTest::newRow("look-ahead")                << "banana"            << "(?=a)"           << "-";
+        QTest::newRow("look-ahead or letter")      << "banana"            << "(?=a)|n"         << "<$0>";
+        QTest::newRow("look-behind")               << "banana"            << "(?<=a)"          << "-";
+        QTest::newRow("word boundary")             << "ab cd.txt"         << "\\b"             << "|";
+        QTest::newRow("word boundary or word")     << "ab cd.txt"         << "\\b|\\w+"        << "<$0>";
+        QTest::newRow("start")                     << "abc"               << "^"               << "-";
+        QTest::newRow("start or letter")           << "abc"               << "^|a"             << "<$0>";
+        QTest::newRow("end")                       << "abc"               << "$"               << "-";
+        QTest::newRow("end before a final LF")     << "ab\n"              << "$"               << "-";
+        QTest::newRow("multi-line anchors")        << "a\nb\n"            << "(?m)^|$"         << "-";
+        QTest::newRow("start of search")           << "aab"               << "\\G"             << "-";
+        QTest::newRow("start of search, letter")   << "aab"               << "\\Ga?"           << "<$0>";
+        QTest::newRow("behind start of search")    << "abc"               << "(?<=\\G.)"       << "-";
+        QTest::newRow("empty group")               << "abc"               << "()"              << "[$1]";
+        QTest::newRow("K after empty")             << "abab"              << "a\\K|"           << "-";
+        QTest::newRow("emoji, star")               << emoji + "a" + emoji << "x*"              << "-";
+        QTest::newRow("emoji, alternative")        << emoji + emoji       << "|" + emoji       << "-";
+        QTest::newRow("emoji, lazy dot")           << "a" + emoji + "b"   << ".??"             << "<$0>";
+        QTest::newRow("CR LF, default line break") << "a\r\nb"            << "x*"              << "-";
+        QTest::newRow("CR LF as one line break")   << "a\r\nb"            << "(*CRLF)x*"       << "-";
+        QTest::newRow("any line break")            << "a\r\nb\r"          << "(*ANYCRLF)(?m)$" << "-";
+        QTest::newRow("empty name")                << ""                  << "x*"              << "-";
+        QTest::newRow("no empty match")            << "a.b.c"             << "\\."             << "_";
+        // clang-format on
+    }
+
+    void regexAgreesWithPcre2()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, pattern);
+        QFETCH(QString, with);
+        for (const bool all : {false, true}) {
+            QString expected;
+            QVERIFY(pcre2Substitute(name, pattern, with, all, &expected));
+            PlainRuleValues values = off();
+            values.find = pattern;
+            values.with = with;
+            values.all = all;
+            values.regex = true;
+            QCOMPARE(NameRules::replace(name, values), expected);
+        }
     }
 
     void prependAndAppend_data()

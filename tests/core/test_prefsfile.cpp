@@ -33,6 +33,29 @@ private Q_SLOTS:
         QCOMPARE(PrefsFile::splitLines(data), lines);
     }
 
+    // Of a file longer than the bound, the line that the bound cuts is not read; a file of up to
+    // ReadLimit bytes is read whole, with or without a final line ending.
+    void readablePart_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QByteArray>("readable");
+        const qsizetype limit = PrefsFile::ReadLimit;
+        const QByteArray full(limit - 1, 'x'); // one byte short of the bound
+        // clang-format off
+        QTest::newRow("short file")                 << QByteArray("1\n[v]\n2.7")      << QByteArray("1\n[v]\n2.7");
+        QTest::newRow("at the bound, no ending")    << full + "y"                      << full + "y";
+        QTest::newRow("line cut by the bound")      << "1\n" + full + "y"              << QByteArray("1\n");
+        QTest::newRow("bound right after a LF")     << full + "\n2.7\n"                << full + "\n";
+        QTest::newRow("bound between CR and LF")    << "1\n" + full.mid(2) + "\r\n2.7" << QByteArray("1\n");
+        QTest::newRow("no line ending before it")   << full + "yz\n"                   << QByteArray();
+        // clang-format on
+    }
+    void readablePart()
+    {
+        QFETCH(QByteArray, file);
+        QTEST(PrefsFile::readablePart(file.left(PrefsFile::ReadLimit + 1)), "readable");
+    }
+
     // What one program version saves, it reads back; another version clears the flag, and a
     // hand-edited flag other than 1 lasts one start.
     void savedFileAcrossVersions()

@@ -1,6 +1,7 @@
 // Fuzzes the five name rules with random names and random field texts, in the plain and the
 // regular-expression mode. Every rule must return (a runaway pattern is cut off by the engine's
-// work limits), and a rule whose own field is empty leaves the name alone.
+// work limits), a rule whose own field is empty leaves the name alone, and Replace with a pattern
+// gives what PCRE2's own substitution gives.
 
 #include "FuzzSupport.h"
 
@@ -8,9 +9,50 @@
 #include "rename/NameRules.h"
 #include "rename/PlainRuleValues.h"
 
+#include <memory>
+#include <vector>
+
+#define PCRE2_CODE_UNIT_WIDTH 16
+#include <pcre2.h>
+
 using namespace TextOps;
 
 namespace {
+
+// PCRE2's own substitution of every match (or the first) by "<$0>", with the rule's compiled
+// code, work limits and machine stack: true and the result in *result when it worked.
+bool pcre2Substitute(const QString &subject, const QString &pattern, bool all, QString *result)
+{
+    int error = 0;
+    PCRE2_SIZE offset = 0;
+    const std::unique_ptr<pcre2_code, void (*)(pcre2_code *)> code(
+        pcre2_compile(reinterpret_cast<PCRE2_SPTR>(pattern.utf16()), PCRE2_SIZE(pattern.size()),
+                      PCRE2_UTF, &error, &offset, nullptr),
+        pcre2_code_free);
+    const std::unique_ptr<pcre2_match_context, void (*)(pcre2_match_context *)> context(
+        pcre2_match_context_create(nullptr), pcre2_match_context_free);
+    const std::unique_ptr<pcre2_jit_stack, void (*)(pcre2_jit_stack *)> stack(
+        pcre2_jit_stack_create(32 * 1024, 512 * 1024, nullptr), pcre2_jit_stack_free);
+    if (!code || !context || !stack)
+        return false;
+    pcre2_jit_compile(code.get(), PCRE2_JIT_COMPLETE);
+    pcre2_set_match_limit(context.get(), 1000000);
+    pcre2_set_depth_limit(context.get(), 10000);
+    pcre2_jit_stack_assign(context.get(), nullptr, stack.get());
+    static const char16_t replacement[] = u"<$0>";
+    std::vector<PCRE2_UCHAR> buffer(size_t(subject.size() + 1) * 10);
+    PCRE2_SIZE length = buffer.size();
+    const uint32_t options =
+        PCRE2_SUBSTITUTE_UNSET_EMPTY | (all ? PCRE2_SUBSTITUTE_GLOBAL : uint32_t(0));
+    if (pcre2_substitute(code.get(), reinterpret_cast<PCRE2_SPTR>(subject.utf16()),
+                         PCRE2_SIZE(subject.size()), 0, options, nullptr, context.get(),
+                         reinterpret_cast<PCRE2_SPTR>(replacement), 4, buffer.data(), &length) < 0)
+        return false;
+    // The units as they are: fromUtf16() would take a leading U+FEFF or U+FFFE for a byte order
+    // mark.
+    *result = QString(reinterpret_cast<const QChar *>(buffer.data()), qsizetype(length));
+    return true;
+}
 
 // Base and extension as the rules see them: the name split at its last point.
 QString extensionOf(const QString &name)
@@ -70,6 +112,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         const QString result = NameRules::replace(name, values);
         if (values.find.isEmpty())
             FUZZ_CHECK(result == name);
+    }
+
+    // Replace with a pattern finds the matches that PCRE2's own substitution finds, and fails
+    // (the name stays) where it fails.
+    if (!values.find.isEmpty() && QStringView(name).isValidUtf16()) {
+        PlainRuleValues rule = values;
+        rule.regex = true;
+        rule.with = QStringLiteral("<$0>");
+        QString expected;
+        if (!pcre2Substitute(name, rule.find, rule.all, &expected))
+            expected = name;
+        const QString result = NameRules::replace(name, rule);
+        if (result != expected) {
+            Fuzz::show("name", name);
+            Fuzz::show("pattern", rule.find);
+            Fuzz::show("rule", result);
+            Fuzz::show("PCRE2", expected);
+            Fuzz::fail(__FILE__, __LINE__, "Replace with a pattern is PCRE2's substitution");
+        }
     }
 
     if (values.prependWith.isEmpty())

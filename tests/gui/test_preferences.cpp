@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "app/core/PrefsFile.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -204,6 +205,21 @@ private Q_SLOTS:
             if (!file.resize(qint64(1) << 40))
                 QSKIP("This file system has no sparse files of a terabyte");
         }
+        theApp()->hasDonated = 7;
+        theApp()->Preferences("R");
+        QCOMPARE(theApp()->hasDonated, 1);
+    }
+
+    // The bound of what is read cuts the version line "2.7" to "2.": that cut line is not read,
+    // so it does not count as another version.
+    void lineCutByTheBoundIsNotRead()
+    {
+        const QByteArray head("1\n\n[output]\n\n");
+        const QByteArray tail("[v]\n2.7\n\n");
+        const qsizetype padding = qsizetype(PrefsFile::ReadLimit) - head.size() - 6;
+        QByteArray file = head + QByteArray(padding - 1, ' ') + '\n' + tail;
+        QCOMPARE(file.indexOf("2.7"), PrefsFile::ReadLimit - 2);
+        write(prefsPath(), file);
         theApp()->hasDonated = 7;
         theApp()->Preferences("R");
         QCOMPARE(theApp()->hasDonated, 1);
