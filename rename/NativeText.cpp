@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include <QUrl>
-
 namespace NativeText {
 
 namespace {
@@ -273,25 +271,6 @@ QString display(const QString &text)
             shown[i] = QChar::ReplacementCharacter;
     }
     return shown;
-}
-
-QString localPath(const QUrl &url)
-{
-    if (!url.isLocalFile())
-        return QString();
-    // Most paths are ASCII without a percent sign: QUrl then holds them as they are, with nothing
-    // encoded, and they need no decoding.
-    QString path = url.path(QUrl::PrettyDecoded);
-    if (std::any_of(path.cbegin(), path.cend(),
-                    [](QChar c) { return c.unicode() >= 0x80 || c == u'%'; })) {
-        const QByteArray encoded = url.path(QUrl::FullyEncoded).toLatin1();
-        path = decode(QByteArray::fromPercentEncoding(encoded));
-    }
-    const QString host = url.host();
-    if (host.isEmpty())
-        return path;
-    return QStringLiteral("//") + host + (path.startsWith(u'/') ? QString() : QStringLiteral("/")) +
-           path;
 }
 
 qsizetype countLocalFiles(QByteArrayView uriList, qsizetype enough)

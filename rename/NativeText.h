@@ -5,8 +5,6 @@
 #include <QString>
 #include <QStringList>
 
-class QUrl;
-
 // File names on Linux are bytes, most often but not always UTF-8. The lists hold names and paths
 // as text that turns back into exactly the bytes on disk: every byte that is not part of a valid
 // UTF-8 sequence is held as the lone surrogate U+DC00 + byte (U+DC80 to U+DCFF), as Python's
@@ -36,11 +34,6 @@ bool holdsBytes(QStringView text);
 
 // The text as it is shown: every lone surrogate (a held byte among them) as U+FFFD.
 QString display(const QString &text);
-
-// The local path of a file URL, decoded from its percent-encoded bytes, so that a name that is
-// not valid UTF-8 keeps its bytes (QUrl::toLocalFile would turn them into U+FFFD). A URL with a
-// host gives "//host/path", as QUrl::toLocalFile does; any other URL gives "".
-QString localPath(const QUrl &url);
 
 // A URI list (text/uri-list) as a drop from another program brings it: one URI a line, lines
 // ended by CRLF (or LF alone), white space around a URI ignored, lines that start with "#"

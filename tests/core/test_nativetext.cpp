@@ -113,42 +113,6 @@ private Q_SLOTS:
         QCOMPARE(NativeText::display(QStringLiteral("plain")), QStringLiteral("plain"));
     }
 
-    // The path of a dropped URL keeps the percent-encoded bytes exactly.
-    void localPath_data()
-    {
-        QTest::addColumn<QUrl>("url");
-        QTest::addColumn<QString>("path");
-
-        QTest::newRow("invalid bytes") << QUrl::fromEncoded("file:///tmp/bad%FF%FEname.txt")
-                                       << "/tmp/bad" + held(0xFF) + held(0xFE) + "name.txt";
-        // A drag from another program arrives as the text of a URI list.
-        QTest::newRow("invalid bytes, from a URI list")
-            << QUrl(QStringLiteral("file:///tmp/bad%FF%FEname%20%C3%A9.txt"))
-            << "/tmp/bad" + held(0xFF) + held(0xFE) + "name \u00E9.txt";
-        QTest::newRow("utf-8, space and percent")
-            << QUrl::fromLocalFile(QStringLiteral("/tmp/a b%41 é/日.txt"))
-            << QStringLiteral("/tmp/a b%41 é/日.txt");
-        QTest::newRow("encoded replacement character")
-            << QUrl::fromEncoded("file:///tmp/%EF%BF%BD") << QStringLiteral("/tmp/\uFFFD");
-        QTest::newRow("folder") << QUrl::fromEncoded("file:///tmp/x%E9/")
-                                << "/tmp/x" + held(0xE9) + "/";
-        QTest::newRow("host") << QUrl::fromEncoded("file://server/share/a%FF")
-                              << "//server/share/a" + held(0xFF);
-        QTest::newRow("plain ASCII") << QUrl::fromLocalFile(QStringLiteral("/tmp/a b [1]#?;.txt"))
-                                     << QStringLiteral("/tmp/a b [1]#?;.txt");
-        QTest::newRow("control character") << QUrl::fromLocalFile(QStringLiteral("/tmp/a\tb\x7F"))
-                                           << QStringLiteral("/tmp/a\tb\x7F");
-        QTest::newRow("encoded ASCII from a URI list")
-            << QUrl(QStringLiteral("file:///tmp/%61%2F%25")) << QStringLiteral("/tmp/a/%");
-        QTest::newRow("not a file") << QUrl("https://example.invalid/a") << QString();
-    }
-
-    void localPath()
-    {
-        QFETCH(QUrl, url);
-        QTEST(NativeText::localPath(url), "path");
-    }
-
     // A dropped URI list gives the paths of its local files, byte-exact, in the list's order.
     void localPaths_data()
     {
