@@ -27,7 +27,6 @@
 #include <QThread>
 #include <QTimer>
 
-#include <algorithm>
 #include <functional>
 #include <memory>
 
