@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include <QUrl>
-
 namespace NativeText {
 
 namespace {
@@ -70,6 +68,100 @@ int sequenceAt(const uchar *d, qsizetype n, qsizetype i, char32_t *code)
         return 0; // overlong, beyond Unicode, or an encoded surrogate
     *code = c;
     return length;
+}
+
+// One line of a URI list without the white space around it, or an empty view for a blank line
+// or a comment; `from` moves on to the next line.
+QByteArrayView nextUri(QByteArrayView list, qsizetype &from)
+{
+    const qsizetype end = list.indexOf('\n', from);
+    const qsizetype stop = end < 0 ? list.size() : end;
+    const QByteArrayView line = list.sliced(from, stop - from).trimmed();
+    from = stop + 1;
+    if (line.startsWith('#'))
+        return {};
+    return line;
+}
+
+char asciiLower(char c)
+{
+    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+}
+
+// The value of a hexadecimal digit, -1 for any other character.
+int hexValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+// Whether the bytes are the lower-case ASCII text, letter case aside.
+bool equalsIgnoringCase(QByteArrayView bytes, QByteArrayView lower)
+{
+    if (bytes.size() != lower.size())
+        return false;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        if (asciiLower(bytes[i]) != lower[i])
+            return false;
+    }
+    return true;
+}
+
+// The still percent-encoded path of a local file's URI, or an empty view when the URI names no
+// local file: "file:" then "//" with an empty host or "localhost", or no host at all, and an
+// absolute path, which ends at a query or a fragment.
+QByteArrayView encodedLocalPath(QByteArrayView uri)
+{
+    constexpr qsizetype SchemeLength = 5; // "file:"
+    if (uri.size() < SchemeLength || !equalsIgnoringCase(uri.first(SchemeLength), "file:"))
+        return {};
+    QByteArrayView rest = uri.sliced(SchemeLength);
+    if (rest.startsWith("//")) {
+        rest = rest.sliced(2);
+        qsizetype hostEnd = 0;
+        while (hostEnd < rest.size() && rest[hostEnd] != '/' && rest[hostEnd] != '?' &&
+               rest[hostEnd] != '#')
+            ++hostEnd;
+        const QByteArrayView host = rest.first(hostEnd);
+        if (!host.isEmpty() && !equalsIgnoringCase(host, "localhost"))
+            return {};
+        rest = rest.sliced(hostEnd);
+    }
+    if (!rest.startsWith('/'))
+        return {};
+    qsizetype pathEnd = 0;
+    while (pathEnd < rest.size() && rest[pathEnd] != '?' && rest[pathEnd] != '#')
+        ++pathEnd;
+    return rest.first(pathEnd);
+}
+
+// The bytes of a percent-encoded path; a "%" that is not followed by two hexadecimal digits
+// stands for itself.
+QByteArray percentDecoded(QByteArrayView encoded)
+{
+    if (!encoded.contains('%'))
+        return encoded.toByteArray();
+    QByteArray bytes;
+    bytes.reserve(encoded.size());
+    const qsizetype n = encoded.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        if (encoded[i] == '%' && i + 2 < n) {
+            const int high = hexValue(encoded[i + 1]);
+            const int low = hexValue(encoded[i + 2]);
+            if (high >= 0 && low >= 0) {
+                bytes.append(char((high << 4) | low));
+                i += 2;
+                continue;
+            }
+        }
+        bytes.append(encoded[i]);
+    }
+    return bytes;
 }
 
 } // namespace
@@ -181,23 +273,30 @@ QString display(const QString &text)
     return shown;
 }
 
-QString localPath(const QUrl &url)
+qsizetype countLocalFiles(QByteArrayView uriList, qsizetype enough)
 {
-    if (!url.isLocalFile())
-        return QString();
-    // Most paths are ASCII without a percent sign: QUrl then holds them as they are, with nothing
-    // encoded, and they need no decoding.
-    QString path = url.path(QUrl::PrettyDecoded);
-    if (std::any_of(path.cbegin(), path.cend(),
-                    [](QChar c) { return c.unicode() >= 0x80 || c == u'%'; })) {
-        const QByteArray encoded = url.path(QUrl::FullyEncoded).toLatin1();
-        path = decode(QByteArray::fromPercentEncoding(encoded));
+    qsizetype count = 0;
+    for (qsizetype from = 0; from < uriList.size() && count < enough;) {
+        if (!encodedLocalPath(nextUri(uriList, from)).isEmpty())
+            ++count;
     }
-    const QString host = url.host();
-    if (host.isEmpty())
-        return path;
-    return QStringLiteral("//") + host + (path.startsWith(u'/') ? QString() : QStringLiteral("/")) +
-           path;
+    return count;
+}
+
+QStringList localPaths(QByteArrayView uriList)
+{
+    QStringList paths;
+    for (qsizetype from = 0; from < uriList.size();) {
+        const QByteArrayView encoded = encodedLocalPath(nextUri(uriList, from));
+        if (encoded.isEmpty())
+            continue;
+        const QByteArray bytes = percentDecoded(encoded);
+        // Most paths are ASCII: each byte is its character.
+        const bool ascii =
+            std::all_of(bytes.cbegin(), bytes.cend(), [](char c) { return uchar(c) < 0x80; });
+        paths.append(ascii ? QString::fromLatin1(bytes) : decode(bytes));
+    }
+    return paths;
 }
 
 bool holdsPlaceholders(QStringView text)

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
-
-class QUrl;
+#include <QStringList>
 
 // File names on Linux are bytes, most often but not always UTF-8. The lists hold names and paths
 // as text that turns back into exactly the bytes on disk: every byte that is not part of a valid
@@ -35,10 +35,19 @@ bool holdsBytes(QStringView text);
 // The text as it is shown: every lone surrogate (a held byte among them) as U+FFFD.
 QString display(const QString &text);
 
-// The local path of a file URL, decoded from its percent-encoded bytes, so that a name that is
-// not valid UTF-8 keeps its bytes (QUrl::toLocalFile would turn them into U+FFFD). A URL with a
-// host gives "//host/path", as QUrl::toLocalFile does; any other URL gives "".
-QString localPath(const QUrl &url);
+// A URI list (text/uri-list) as a drop from another program brings it: one URI a line, lines
+// ended by CRLF (or LF alone), white space around a URI ignored, lines that start with "#"
+// comments. A URI names a local file when it is "file:" with no host (or the host "localhost")
+// and an absolute path; a query or a fragment ("?", "#") ends the path.
+
+// How many URIs of the list name a local file, counted up to `enough` (the count stops there).
+// Only the beginning of each line is looked at: nothing is decoded.
+qsizetype countLocalFiles(QByteArrayView uriList, qsizetype enough);
+
+// The paths of the list's local files, in the list's order, each decoded from its
+// percent-encoded bytes, so that a name that is not valid UTF-8 keeps its bytes (as `decode`
+// holds them). The other URIs are left out.
+QStringList localPaths(QByteArrayView uriList);
 
 // Every held byte of the text as a private-use character (U+F780 to U+F7FF), and back, for
 // engines that refuse lone surrogates (PCRE2 in UTF mode). The mapping keeps the text's length.

@@ -4,8 +4,8 @@
 //   vornalix_bench [--sizes 1000,10000,100000] [--repeats 3] [--startup-runs 7] [--dir FOLDER]
 //
 // For each size N it creates N empty files in a fresh folder beside the build (or in --dir, say
-// /dev/shm for a run on tmpfs), drops them on the
-// real main window (a QDropEvent with N file URLs, as a user's drop) with the rules Prepend
+// /dev/shm for a run on tmpfs), drops them on the real main window (a drag whose data is the
+// bytes of a URI list of N file URLs, as a file manager's drop brings them) with the rules Prepend
 // "IMG_" and a sequence number (start 1, mask "_#####"), times the drop until the preview has
 // finished, then times App::processBatch and checks that every file carries its new name. On an
 // identical fresh set it times the floor: per file a stat of the old name, a stat of the new name
@@ -25,6 +25,7 @@
 #include "app/Startup.h"
 #include "rename/ListGuard.h"
 #include "support/DropSimulator.h"
+#include "support/ForeignDragData.h"
 #include "ui/main/Window1.h"
 
 #include <QCoreApplication>
@@ -228,15 +229,17 @@ void waitForIdle()
 bool timeProgram(const QString &folder, int n, Timing &timing)
 {
     Window1 *window = theWindow1();
-    // The drag's data, made by the drag source before the drag starts; it lives as long as the
-    // drag and is gone once the drop has been handled.
-    auto mime = std::make_unique<QMimeData>();
+    // The drag's data, made by the drag source before the drag starts: the bytes of the URI
+    // list, as the platform hands them over at the drop. It lives as long as the drag and is gone
+    // once the drop has been handled.
+    std::unique_ptr<QMimeData> mime;
     {
         QList<QUrl> urls;
         urls.reserve(n);
         for (int i = 1; i <= n; ++i)
             urls.append(QUrl::fromLocalFile(folder + QLatin1Char('/') + fileName(i)));
-        mime->setUrls(urls);
+        mime = std::make_unique<ForeignDragData>(QStringLiteral("text/uri-list"),
+                                                 DropSimulator::uriList(urls));
     }
 
     TurnWatch turns;

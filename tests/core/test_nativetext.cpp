@@ -113,40 +113,67 @@ private Q_SLOTS:
         QCOMPARE(NativeText::display(QStringLiteral("plain")), QStringLiteral("plain"));
     }
 
-    // The path of a dropped URL keeps the percent-encoded bytes exactly.
-    void localPath_data()
+    // A dropped URI list gives the paths of its local files, byte-exact, in the list's order.
+    void localPaths_data()
     {
-        QTest::addColumn<QUrl>("url");
-        QTest::addColumn<QString>("path");
+        QTest::addColumn<QByteArray>("list");
+        QTest::addColumn<QStringList>("paths");
 
-        QTest::newRow("invalid bytes") << QUrl::fromEncoded("file:///tmp/bad%FF%FEname.txt")
-                                       << "/tmp/bad" + held(0xFF) + held(0xFE) + "name.txt";
-        // A drag from another program arrives as the text of a URI list.
-        QTest::newRow("invalid bytes, from a URI list")
-            << QUrl(QStringLiteral("file:///tmp/bad%FF%FEname%20%C3%A9.txt"))
-            << "/tmp/bad" + held(0xFF) + held(0xFE) + "name \u00E9.txt";
-        QTest::newRow("utf-8, space and percent")
-            << QUrl::fromLocalFile(QStringLiteral("/tmp/a b%41 é/日.txt"))
-            << QStringLiteral("/tmp/a b%41 é/日.txt");
-        QTest::newRow("encoded replacement character")
-            << QUrl::fromEncoded("file:///tmp/%EF%BF%BD") << QStringLiteral("/tmp/\uFFFD");
-        QTest::newRow("folder") << QUrl::fromEncoded("file:///tmp/x%E9/")
-                                << "/tmp/x" + held(0xE9) + "/";
-        QTest::newRow("host") << QUrl::fromEncoded("file://server/share/a%FF")
-                              << "//server/share/a" + held(0xFF);
-        QTest::newRow("plain ASCII") << QUrl::fromLocalFile(QStringLiteral("/tmp/a b [1]#?;.txt"))
-                                     << QStringLiteral("/tmp/a b [1]#?;.txt");
-        QTest::newRow("control character") << QUrl::fromLocalFile(QStringLiteral("/tmp/a\tb\x7F"))
-                                           << QStringLiteral("/tmp/a\tb\x7F");
-        QTest::newRow("encoded ASCII from a URI list")
-            << QUrl(QStringLiteral("file:///tmp/%61%2F%25")) << QStringLiteral("/tmp/a/%");
-        QTest::newRow("not a file") << QUrl("https://example.invalid/a") << QString();
+        QTest::newRow("CRLF, as a file manager writes it")
+            << QByteArray("file:///tmp/a.txt\r\nfile:///tmp/b%20c.txt\r\n")
+            << QStringList{"/tmp/a.txt", "/tmp/b c.txt"};
+        QTest::newRow("LF alone, no last line end, blank lines and spaces")
+            << QByteArray("\n  file:///tmp/a \t\n\r\nfile:///tmp/b")
+            << QStringList{"/tmp/a", "/tmp/b"};
+        QTest::newRow("comments") << QByteArray("# file:///tmp/not\r\nfile:///tmp/a\r\n#\r\n")
+                                  << QStringList{"/tmp/a"};
+        QTest::newRow("bytes that are not UTF-8")
+            << QByteArray("file:///tmp/bad%FF%feName%20%C3%A9.txt\r\n")
+            << QStringList{"/tmp/bad" + held(0xFF) + held(0xFE) + "Name \u00E9.txt"};
+        QTest::newRow("raw bytes that are not UTF-8")
+            << QByteArray("file:///tmp/\xE9t\xC3\xA9\r\n")
+            << QStringList{"/tmp/" + held(0xE9) + "t\u00E9"};
+        QTest::newRow("encoded slash, percent and a lone percent")
+            << QByteArray("file:///tmp/%61%2F%25%2%zz%\r\n") << QStringList{"/tmp/a/%%2%zz%"};
+        QTest::newRow("folder and root") << QByteArray("file:///tmp/x%E9/\r\nfile:///\r\n")
+                                         << QStringList{"/tmp/x" + held(0xE9) + "/", "/"};
+        QTest::newRow("localhost, no host part, letter case of the scheme")
+            << QByteArray("file://localhost/tmp/a\r\nfile://LocalHost/tmp/b\r\nfile:/tmp/"
+                          "c\r\nFILE:///tmp/d\r\n")
+            << QStringList{"/tmp/a", "/tmp/b", "/tmp/c", "/tmp/d"};
+        QTest::newRow("query and fragment end the path")
+            << QByteArray("file:///tmp/a?x=1\r\nfile:///tmp/b#top\r\nfile:///tmp/c%3F%23\r\n")
+            << QStringList{"/tmp/a", "/tmp/b", "/tmp/c?#"};
+        QTest::newRow("not local files")
+            << QByteArray("https://example.org/a\r\nfile://server/share/a\r\nfile:tmp/a\r\n"
+                          "file://\r\nfile:\r\nfiles:///tmp/a\r\nmailto:a@example.org\r\n"
+                          "/tmp/a\r\nfile://localhost.example/a\r\n")
+            << QStringList{};
+        QTest::newRow("among others")
+            << QByteArray("https://example.org/\r\nfile:///tmp/a\r\n") << QStringList{"/tmp/a"};
+        QTest::newRow("empty") << QByteArray() << QStringList{};
     }
 
-    void localPath()
+    void localPaths()
     {
-        QFETCH(QUrl, url);
-        QTEST(NativeText::localPath(url), "path");
+        QFETCH(QByteArray, list);
+        QFETCH(QStringList, paths);
+        QCOMPARE(NativeText::localPaths(list), paths);
+        // The count looks at the same URIs, and stops where it is told.
+        QCOMPARE(NativeText::countLocalFiles(list, 1000), paths.size());
+        QCOMPARE(NativeText::countLocalFiles(list, 1), std::min<qsizetype>(paths.size(), 1));
+    }
+
+    // A drop brings the list that QUrl::toEncoded writes: the paths come back as they were.
+    void localPathsOfEncodedUrls()
+    {
+        const QStringList paths = {
+            QStringLiteral("/tmp/a b%41 é/日.txt"), QStringLiteral("/tmp/a b [1]#?;.txt"),
+            QStringLiteral("/tmp/a\tb\x7F"), QStringLiteral("/tmp/~!$&'()*+,=@")};
+        QByteArray list;
+        for (const QString &path : paths)
+            list += QUrl::fromLocalFile(path).toEncoded() + "\r\n";
+        QCOMPARE(NativeText::localPaths(list), paths);
     }
 
     // The placeholders stand for the held bytes one to one and keep the text's length.

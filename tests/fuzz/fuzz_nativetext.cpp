@@ -1,6 +1,8 @@
 // Fuzzes the text that holds a file name's bytes. Any bytes must come back exactly from their
 // text, and two different byte strings never give the same text; any text that has bytes must
-// keep them through canonical(), and the regular-expression placeholders must map back.
+// keep them through canonical(), and the regular-expression placeholders must map back. The same
+// bytes, read as a dropped URI list, give as many paths as the list counts, and as the path of a
+// file URL they come back exactly.
 
 #include "FuzzSupport.h"
 
@@ -27,6 +29,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (NativeText::toPlaceholders(&mapped))
             FUZZ_CHECK(!NativeText::holdsBytes(mapped) &&
                        NativeText::fromPlaceholders(mapped) == text);
+
+        const qsizetype paths = NativeText::localPaths(bytes).size();
+        FUZZ_CHECK(NativeText::countLocalFiles(bytes, paths + 1) == paths);
+        FUZZ_CHECK(NativeText::countLocalFiles(bytes, 1) == std::min<qsizetype>(paths, 1));
+        const QByteArray path = '/' + bytes;
+        const QByteArray list = "file://" + path.toPercentEncoding("/") + "\r\n";
+        FUZZ_CHECK(NativeText::localPaths(list) == QStringList{NativeText::decode(path)});
         return 0;
     }
 

@@ -5,6 +5,7 @@
 #include "rename/NativeText.h"
 #include "rename/OpenFolder.h"
 #include "support/FolderPicture.h"
+#include "support/ForeignDragData.h"
 #include "support/TestSupport.h"
 #include "support/UserDriver.h"
 #include "support/WindowTestHelpers.h"
@@ -226,7 +227,41 @@ private Q_SLOTS:
         window->TFAppend()->clear();
         QVERIFY(drag(window->TFAppend(), &text));
         QCOMPARE(window->TFAppend()->text(), QStringLiteral("some text"));
+        // A link that comes with its text: the window lets it pass at the drop.
+        QMimeData linkAndText;
+        linkAndText.setUrls(link.urls());
+        linkAndText.setText(QStringLiteral("-link"));
+        QVERIFY(drag(window->TFAppend(), &linkAndText));
+        QCOMPARE(window->TFAppend()->text(), QStringLiteral("some text-link"));
         QVERIFY(theApp()->theFiles.isEmpty());
+    }
+
+    // A drag is taken by the format it offers: its list of files, which may be long, is read
+    // once, at the drop, however often the drag enters and moves over the window, its lists
+    // and its rule fields.
+    void dragReadsItsListOnlyAtTheDrop()
+    {
+        const ForeignDragData mime(QStringLiteral("text/uri-list"),
+                                   DropSimulator::uriList(makeFiles(dir->path(), {"a.txt"})));
+        const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction | Qt::LinkAction;
+        for (QWidget *on : {static_cast<QWidget *>(window), window->FileList()->viewport(),
+                            static_cast<QWidget *>(window->TFPrepend()),
+                            static_cast<QWidget *>(window->TFRemove1())}) {
+            const QPoint at = on->rect().center();
+            QDragEnterEvent enter(at, actions, &mime, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(on, &enter);
+            QVERIFY(enter.isAccepted());
+            QDragMoveEvent move(at, actions, &mime, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(on, &move);
+            QVERIFY(move.isAccepted());
+            QDragLeaveEvent leave;
+            QCoreApplication::sendEvent(on, &leave);
+        }
+        QCOMPARE(mime.fetches(), 0);
+
+        QVERIFY(drag(window->TFAppend(), &mime));
+        QCOMPARE(mime.fetches(), 1);
+        QCOMPARE(rows(window->FileList()), QStringList{"a.txt"});
     }
 
     // A drop that adds nothing still sorts and shows the list, and previews it.
@@ -239,8 +274,7 @@ private Q_SLOTS:
         app->theFilesNew = {"b.txt", "a.txt"};
         window->ShowFileList("N");
 
-        window->Event_DropObject(
-            {QUrl("https://example.org/x"), QUrl("mailto:someone@example.org")});
+        window->Event_DropObject("https://example.org/x\r\nmailto:someone@example.org\r\n");
 
         QCOMPARE(rows(window->FileList()), (QStringList{"a.txt", "b.txt"}));
         QCOMPARE(app->theFilesNew, (QStringList{"new_a.txt", "new_b.txt"}));

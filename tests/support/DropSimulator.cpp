@@ -1,5 +1,7 @@
 #include "support/DropSimulator.h"
 
+#include "support/ForeignDragData.h"
+
 #include <QApplication>
 #include <QDropEvent>
 #include <QMimeData>
@@ -24,10 +26,17 @@ bool drag(QWidget *target, const QMimeData *mime, QPoint at)
     return move.isAccepted() && drop.isAccepted();
 }
 
+QByteArray uriList(const QList<QUrl> &urls)
+{
+    QByteArray bytes;
+    for (const QUrl &url : urls)
+        bytes += url.toEncoded() + "\r\n";
+    return bytes;
+}
+
 bool dropUrls(QWidget *target, const QList<QUrl> &urls)
 {
-    QMimeData mime;
-    mime.setUrls(urls);
+    const ForeignDragData mime(QStringLiteral("text/uri-list"), uriList(urls));
     return drag(target, &mime);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QPoint>
 #include <QUrl>
@@ -17,7 +18,11 @@ namespace DropSimulator {
 // the drop. False when the drag or the drop is refused. The data must outlive the call.
 bool drag(QWidget *target, const QMimeData *mime, QPoint at = QPoint(-1, -1));
 
-// A drag of these file URLs, as a file manager hands them over.
+// The bytes of a URI list (text/uri-list) of these URLs: each in its encoded form, ended by CRLF.
+QByteArray uriList(const QList<QUrl> &urls);
+
+// A drag of these file URLs from another program: the drag's data offers the bytes of their URI
+// list as a real drop brings them (ForeignDragData).
 bool dropUrls(QWidget *target, const QList<QUrl> &urls);
 
 } // namespace DropSimulator

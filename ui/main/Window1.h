@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QHash>
 #include <QList>
 #include <QMainWindow>
@@ -16,7 +17,6 @@ class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QMenu;
-class QMimeData;
 class QPainter;
 class QThread;
 class FileListBox;
@@ -121,9 +121,9 @@ public:
     // --- Window events ---------------------------------------------------------------------
     void Event_Close();
     void Event_Open();
-    // Files and folders dropped on the window, in drop order; non-local URLs are the items
-    // that are not file-system items.
-    void Event_DropObject(const QList<QUrl> &items);
+    // Files and folders dropped on the window: the bytes of the drag's URI list, its URIs in
+    // drop order; URIs that name no local file are the items that are not file-system items.
+    void Event_DropObject(const QByteArray &uriList);
     void Event_Resizing();
 
     // --- List display and name preview -----------------------------------------------------
@@ -182,12 +182,10 @@ private:
     // Both lists show these names of App's entries, and the status line their number.
     void showNames(const QStringList &names, qint64 longest);
     // Takes dropped items in and shows them, with the event loop running beside the work.
-    void takeInDrop(const QList<QUrl> &items);
+    void takeInDrop(const QByteArray &uriList);
     // The second half of it: sorts the entries taken in, makes them and the notes of their
     // items App's, shows them and previews their new names.
     void showDrop(QStringList &files, QStringList &fresh, ListedItems &listed, QThread &noting);
-    // Whether the drag with this data carries files; `entering` when the drag has just entered.
-    bool dragCarriesFiles(const QMimeData *mime, bool entering);
 
     // A released or pressed key as the handlers take it: Return 13, keypad Enter 3, Up 30,
     // Down 31, Backspace 8, Delete 127, otherwise the typed character.
@@ -235,8 +233,6 @@ private:
     QLabel *m_LabelNew = nullptr;
     std::unique_ptr<ReportDisplay> m_reportDisplay;
     QString m_acceptedDropType; // the file type whose drops the window accepts, once open
-    const QMimeData *m_dragMime = nullptr; // the data of the drag last looked at
-    bool m_dragCarriesFiles = false;
 };
 
 // The open main window, or a new one (built, then opened) when none is open.

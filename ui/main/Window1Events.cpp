@@ -27,22 +27,33 @@
 #include <QThread>
 #include <QTimer>
 
-#include <algorithm>
 #include <functional>
 #include <memory>
 
 namespace {
 
-// The URLs of a drag that carries items of the accepted file type, else none: "special/any"
-// stands for any file or folder, so any local file URL will do.
-QList<QUrl> droppedUrls(const QMimeData *mime, const QString &acceptedType)
+// The format of the list of files that a drag from another program brings.
+const QString UriListType = QStringLiteral("text/uri-list");
+
+// Whether a drag may carry items of the accepted file type: "special/any" stands for any file or
+// folder, which a drag brings as a URI list. Only the offered formats are looked at, so that a
+// drag of many files is not read while it moves over the window; what the list holds is read
+// at the drop.
+bool offersFiles(const QMimeData *mime, const QString &acceptedType)
 {
-    if (acceptedType != AnyFileTypeName() || !mime || !mime->hasUrls())
+    return acceptedType == AnyFileTypeName() && mime && mime->hasFormat(UriListType);
+}
+
+// The bytes of a dropped URI list that names at least one local file, else none. They are read
+// from the drag once.
+QByteArray droppedFiles(const QMimeData *mime, const QString &acceptedType)
+{
+    if (!offersFiles(mime, acceptedType))
         return {};
-    QList<QUrl> urls = mime->urls();
-    if (std::none_of(urls.cbegin(), urls.cend(), [](const QUrl &url) { return url.isLocalFile(); }))
+    QByteArray uriList = mime->data(UriListType);
+    if (NativeText::countLocalFiles(uriList, 1) == 0)
         return {};
-    return urls;
+    return uriList;
 }
 
 // The lists only refer to the dropped files: take them as a copy (or a link), never as a move,
@@ -63,20 +74,18 @@ void acceptAsReference(QDropEvent *event)
 // From this many listed files on, a drop is taken in beside the event loop.
 constexpr qsizetype LargeDrop = 5000;
 
-// Appends the dropped items to the entries and their new names, and notes what each entry's path
-// addresses in `listed` when given; `refusal` tells why an item was not taken. Works only on
-// what it is given, so it may run beside the event loop.
-void takeIn(const QList<QUrl> &items, QStringList &files, QStringList &fresh, ListedItems *listed,
+// Appends the dropped items (the local paths of a URI list) to the entries and their new names, and
+// notes what each entry's path addresses in `listed` when given; `refusal` tells why an item was
+// not taken. Works only on what it is given, so it may run beside the event loop.
+void takeIn(const QStringList &items, QStringList &files, QStringList &fresh, ListedItems *listed,
             QString &refusal)
 {
     files.reserve(files.size() + items.size());
     fresh.reserve(fresh.size() + items.size());
-    for (const QUrl &item : items) {
-        if (!item.isLocalFile())
-            continue; // not a file-system item
+    for (const QString &item : items) {
         // A folder's URL may end with "/": the clean path names the folder itself. The path
         // keeps the exact bytes of the URL, also those that are not valid UTF-8.
-        const QString path = QDir::cleanPath(NativeText::localPath(item));
+        const QString path = QDir::cleanPath(item);
         QString name = path.mid(path.lastIndexOf(u'/') + 1);
         if (name.isEmpty())
             name = path; // the root folder has no name but its path, "/"
@@ -170,27 +179,29 @@ void Window1::Event_Open()
     theApp()->initFields(QStringLiteral("A"));
 }
 
-void Window1::Event_DropObject(const QList<QUrl> &items)
+void Window1::Event_DropObject(const QByteArray &uriList)
 {
     App *app = theApp();
     if (app->isProcessing)
         return;
     // A drop changes the lists: during a preview it stops the preview and then runs.
     const QPointer<Window1> self(this);
-    if (!app->guard().enterChange([self, items] {
+    if (!app->guard().enterChange([self, uriList] {
             if (self)
-                self->Event_DropObject(items);
+                self->Event_DropObject(uriList);
         }))
         return;
     if (app->cleanList)
         app->initFields(QStringLiteral("A"));
-    if (app->theFiles.size() + items.size() >= LargeDrop) {
-        takeInDrop(items);
+    const qsizetype large = LargeDrop - app->theFiles.size();
+    if (NativeText::countLocalFiles(uriList, large) >= large) {
+        takeInDrop(uriList);
         return;
     }
 
     QString refusal;
-    takeIn(items, app->theFiles, app->theFilesNew, &app->listedItems, refusal);
+    takeIn(NativeText::localPaths(uriList), app->theFiles, app->theFilesNew, &app->listedItems,
+           refusal);
     ShowFileList(QStringLiteral("S"));
     Vornalix();
     if (!refusal.isEmpty())
@@ -201,7 +212,7 @@ void Window1::Event_DropObject(const QList<QUrl> &items)
 // that the window keeps answering (with the wait cursor) and shows the files as soon as they
 // are ready, and then their preview. Until the preview ends, the drop counts as its start:
 // commands that arrive wait for it or restart it as they would for the preview itself.
-void Window1::takeInDrop(const QList<QUrl> &items)
+void Window1::takeInDrop(const QByteArray &uriList)
 {
     App *app = theApp();
     if (!app->guard().enterPreview({}))
@@ -212,7 +223,8 @@ void Window1::takeInDrop(const QList<QUrl> &items)
     QStringList fresh = app->theFilesNew;
     const qsizetype firstNew = files.size();
     QString refusal;
-    runBeside([&] { takeIn(items, files, fresh, nullptr, refusal); });
+    // The list is read into paths on the worker, and the paths are freed there too.
+    runBeside([&] { takeIn(NativeText::localPaths(uriList), files, fresh, nullptr, refusal); });
 
     // What the new entries' paths address is noted on a worker of its own while the entries are
     // sorted, shown and previewed; the notes are handed to App's notes on this thread (App's
@@ -320,21 +332,9 @@ void Window1::resizeEvent(QResizeEvent *event)
     Event_Resizing();
 }
 
-// Reading a drag's URLs costs time with many files: whether it carries files is worked out when
-// it enters and kept while it moves (its data stays the same), and its URLs are read once more
-// when it is dropped.
-bool Window1::dragCarriesFiles(const QMimeData *mime, bool entering)
-{
-    if (entering || mime != m_dragMime) {
-        m_dragMime = mime;
-        m_dragCarriesFiles = !droppedUrls(mime, m_acceptedDropType).isEmpty();
-    }
-    return m_dragCarriesFiles;
-}
-
 void Window1::dragEnterEvent(QDragEnterEvent *event)
 {
-    if (acceptDrops() && dragCarriesFiles(event->mimeData(), true))
+    if (acceptDrops() && offersFiles(event->mimeData(), m_acceptedDropType))
         acceptAsReference(event);
     else
         event->ignore();
@@ -342,23 +342,23 @@ void Window1::dragEnterEvent(QDragEnterEvent *event)
 
 void Window1::dragMoveEvent(QDragMoveEvent *event)
 {
-    if (acceptDrops() && dragCarriesFiles(event->mimeData(), false))
+    if (acceptDrops() && offersFiles(event->mimeData(), m_acceptedDropType))
         acceptAsReference(event);
     else
         event->ignore();
 }
 
+// A drop whose list names no local file (only links, say) is refused here.
 void Window1::dropEvent(QDropEvent *event)
 {
-    m_dragMime = nullptr;
-    const QList<QUrl> urls =
-        acceptDrops() ? droppedUrls(event->mimeData(), m_acceptedDropType) : QList<QUrl>();
-    if (urls.isEmpty()) {
+    const QByteArray uriList =
+        acceptDrops() ? droppedFiles(event->mimeData(), m_acceptedDropType) : QByteArray();
+    if (uriList.isEmpty()) {
         event->ignore();
         return;
     }
     acceptAsReference(event);
-    Event_DropObject(urls);
+    Event_DropObject(uriList);
 }
 
 bool Window1::eventFilter(QObject *watched, QEvent *event)
@@ -369,19 +369,19 @@ bool Window1::eventFilter(QObject *watched, QEvent *event)
         case QEvent::DragEnter:
         case QEvent::DragMove: {
             auto *drag = static_cast<QDragMoveEvent *>(event);
-            if (dragCarriesFiles(drag->mimeData(), event->type() == QEvent::DragEnter)) {
+            if (offersFiles(drag->mimeData(), m_acceptedDropType)) {
                 acceptAsReference(drag);
                 return true;
             }
             break;
         }
         case QEvent::Drop: {
+            // A list without local files goes on to the field, which takes any text it brings.
             auto *drop = static_cast<QDropEvent *>(event);
-            m_dragMime = nullptr;
-            const QList<QUrl> urls = droppedUrls(drop->mimeData(), m_acceptedDropType);
-            if (!urls.isEmpty()) {
+            const QByteArray uriList = droppedFiles(drop->mimeData(), m_acceptedDropType);
+            if (!uriList.isEmpty()) {
                 acceptAsReference(drop);
-                Event_DropObject(urls);
+                Event_DropObject(uriList);
                 return true;
             }
             break;
