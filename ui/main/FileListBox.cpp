@@ -340,8 +340,10 @@ void FileListBox::onSelectionChanged()
 // bar itself): that position replaces a first visible row still waiting to be shown.
 void FileListBox::onScrolled()
 {
-    if (!m_syncing)
-        m_topRowPending = false;
+    if (m_syncing)
+        return; // told at the end of the sync
+    m_topRowPending = false;
+    Q_EMIT firstVisibleRowChanged(verticalScrollBar()->value());
 }
 
 void FileListBox::refresh()
@@ -362,12 +364,20 @@ void FileListBox::syncNow() const
 {
     if (m_syncing)
         return;
-    FlagScope syncing(m_syncing);
-    if (m_syncHook)
-        m_syncHook();
-    // What the hook changed on this list is applied below, with the rest.
-    m_syncTimer->stop();
-    applyPending();
+    const int topBefore = verticalScrollBar()->value();
+    {
+        FlagScope syncing(m_syncing);
+        if (m_syncHook)
+            m_syncHook();
+        // What the hook changed on this list is applied below, with the rest.
+        m_syncTimer->stop();
+        applyPending();
+    }
+    // Told once the sync is over, so that a receiver finds this list consistent and may sync
+    // it again.
+    const int top = verticalScrollBar()->value();
+    if (top != topBefore)
+        Q_EMIT const_cast<FileListBox *>(this)->firstVisibleRowChanged(top);
 }
 
 // Each pending flag is taken before its work is done, so that a change requested while the

@@ -95,6 +95,14 @@ public:
 
     static constexpr int RowHeight = 20;
 
+Q_SIGNALS:
+    // The topmost row shown is another one now: at once when the user (or a caller that moves
+    // the scroll bar itself) scrolls, and at the end of a sync when the rows, the selection and
+    // the scroll position it applied leave another row at the top. What a sync passes through
+    // on its way (a scroll position clamped while rows go away, before the wanted one is set)
+    // is never told.
+    void firstVisibleRowChanged(int row);
+
 private:
     void scheduleSync() const;
     void applyPending() const;
