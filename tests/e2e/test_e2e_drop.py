@@ -8,8 +8,9 @@ The drag comes from a second X client (vornalix_dragsource), a small Qt program 
 drag of the files named on its command line when the mouse button goes down on it. The pointer
 and the keys are the X server's own (the XTest extension, through libXtst), so the program gets
 exactly what a user's hand would give it: the drag protocol between two processes, clicks and
-key presses. The test finds the controls and reads both lists through the accessibility bus
-(AT-SPI, pyatspi), on a session bus of its own. Exits with 77 (skipped) when Xvfb, libX11,
+key presses, the wheel. The test finds the controls and reads both lists through the
+accessibility bus (AT-SPI, pyatspi), on a session bus of its own; whether the two lists' scroll
+bars look alike it reads from the screen's pixels. Exits with 77 (skipped) when Xvfb, libX11,
 libXtst, dbus-daemon or pyatspi is missing.
 """
 
@@ -37,6 +38,9 @@ ENGLISH = {"code": "", "hint": "Drag files onto this window...", "prepend": "Pre
            "process": "Process"}
 FRENCH = {"code": "fr", "hint": "Faites glisser des fichiers sur cette fen\u00eatre...",
           "prepend": "Ajouter au d\u00e9but", "process": "Traiter"}
+ROW_HEIGHT = 20  # of the lists' rows
+FRAME = 2  # the lists' frame, above the first row
+SCROLL_BAR = 20  # the horizontal scroll bar and the frame, below the last row
 
 
 # --- Pointer and keys through XTest ---------------------------------------------------------------
@@ -107,6 +111,17 @@ class Hand:
             time.sleep(0.1)
         self.button(False)
 
+    def wheel(self, point, notches):
+        """Turns the wheel over the point: down (towards the end) for notches > 0, else up."""
+        self.move(point)
+        time.sleep(0.1)
+        for _ in range(abs(notches)):
+            button = 5 if notches > 0 else 4
+            XTST.XTestFakeButtonEvent(self.x.dpy, button, 1, 0)
+            XTST.XTestFakeButtonEvent(self.x.dpy, button, 0, 0)
+            self._flush()
+            time.sleep(0.05)
+
     def key(self, keysym_name):
         keysym = self.x.lib.XStringToKeysym(keysym_name.encode())
         keycode = self.x.lib.XKeysymToKeycode(self.x.dpy, keysym)
@@ -129,6 +144,26 @@ def window_rect(x, window):
         return None
     # Without a window manager a top-level window is a child of the root window.
     return (attributes.x, attributes.y, attributes.width, attributes.height)
+
+
+def pixels(x, rect):
+    """The colours of the screen's pixels in rect (x, y, width, height), row by row."""
+    lib = x.lib
+    lib.XGetImage.restype = ctypes.c_void_p
+    lib.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int,
+                              ctypes.c_uint, ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
+    lib.XGetPixel.restype = ctypes.c_ulong
+    lib.XGetPixel.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int]
+    lib.XDestroyImage.argtypes = [ctypes.c_void_p]
+    all_planes, z_pixmap = 0xFFFFFFFF, 2
+    image = lib.XGetImage(x.dpy, x.root, rect[0], rect[1], rect[2], rect[3], all_planes, z_pixmap)
+    if not image:
+        raise RuntimeError("cannot read the screen at %r" % (rect,))
+    try:
+        return tuple(lib.XGetPixel(image, column, row)
+                     for row in range(rect[3]) for column in range(rect[2]))
+    finally:
+        lib.XDestroyImage(image)
 
 
 def all_start(rows, start):
@@ -202,6 +237,27 @@ class Screen:
     def rows(self, list_index):
         tree = self.lists()[list_index]
         return [cell.name for cell in self._all(tree, pyatspi.ROLE_TABLE_CELL, [])]
+
+    def row_at(self, list_index, y):
+        """The text of the row that the list shows at this height on screen, or None."""
+        tree = self.lists()[list_index]
+        tx, ty, tw, th = self.rect(tree)
+        cell = tree.queryComponent().getAccessibleAtPoint(tx + tw // 4, y, pyatspi.DESKTOP_COORDS)
+        if cell is None or cell.getRole() != pyatspi.ROLE_TABLE_CELL:
+            return None
+        cell.clear_cache()  # a cell object may stand for another row by now
+        return cell.name
+
+    def shown_rows(self, list_index):
+        """The texts of the top row and of the last row that a list shows whole."""
+        tx, ty, tw, th = self.rect(self.lists()[list_index])
+        return (self.row_at(list_index, ty + FRAME + ROW_HEIGHT // 2),
+                self.row_at(list_index, ty + th - SCROLL_BAR - ROW_HEIGHT // 2))
+
+    def scroll_bar(self, list_index):
+        """Where the list's vertical scroll bar is on screen: a line of pixels down its middle."""
+        tx, ty, tw, th = self.rect(self.lists()[list_index])
+        return (tx + tw - FRAME - SCROLL_BAR // 2, ty + FRAME, 1, th - FRAME - SCROLL_BAR)
 
     def field_beside(self, caption):
         """The text field on the same line as the label with this caption, right of it."""
@@ -375,11 +431,10 @@ class DropAndProcess(unittest.TestCase):
             paths.append(path)
         return paths
 
-    def drop_type_and_process(self, names, before_process=None, prefix=PREFIX, language=ENGLISH):
-        """Drags the files onto the left list, types the prefix into "Prepend with" with
-        Return, calls before_process (when given) once the preview shows, clicks Process, and
-        gives the left list's rows at the end; the program speaks the language (LANGUAGE), whose
-        captions are given."""
+    def start_and_drop(self, names, language=ENGLISH):
+        """Starts the program in the language (LANGUAGE), whose captions are given, drags the
+        files onto its left list and waits until the list holds them; gives the program's
+        screen."""
         paths = self.make_files(names)
         # No About window (a donation is on record), so the main window has the focus.
         self.run_ = e2e.Run(EXECUTABLE, self.display, prefs=e2e.PREFS_DONATED, proxy=self.proxy,
@@ -403,6 +458,13 @@ class DropAndProcess(unittest.TestCase):
 
         self.wait_until("the dropped files in the left list",
                         lambda: len(screen.rows(0)) == len(names))
+        return screen
+
+    def drop_type_and_process(self, names, before_process=None, prefix=PREFIX, language=ENGLISH):
+        """Drags the files onto the left list, types the prefix into "Prepend with" with
+        Return, calls before_process (when given) once the preview shows, clicks Process, and
+        gives the left list's rows at the end."""
+        screen = self.start_and_drop(names, language)
         self.assertEqual(screen.rows(0), screen.rows(1))
 
         self.hand.click(centre(Screen.rect(screen.field_beside(language["prepend"]))))
@@ -440,6 +502,56 @@ class DropAndProcess(unittest.TestCase):
             "--> renamed : '%s' to '%s%s'" % (name, PREFIX, name) for name in names))
         self.assert_renamed_on_disk([name.encode() for name in names])
         self.close()
+
+    def assert_lists_in_step(self, screen, what):
+        """Waits until both lists show the same rows with scroll bars alike, then checks that
+        they still do a moment later (a view may still scroll on a timer of its own). Gives the
+        top and the bottom row shown, and what the scroll bars look like."""
+        def in_step():
+            left, right = screen.shown_rows(0), screen.shown_rows(1)
+            if left != right or None in left:
+                raise AssertionError("rows shown: left %r, right %r" % (left, right))
+            bars = [pixels(self.x, screen.scroll_bar(i)) for i in (0, 1)]
+            if bars[0] != bars[1]:
+                raise AssertionError("the scroll bars differ (rows shown %r)" % (left,))
+            return left, bars[0]
+        shown = self.wait_until(what + ": both lists alike", in_step, 5)
+        time.sleep(0.8)
+        try:
+            self.assertEqual(in_step(), shown)
+        except AssertionError as error:
+            self.fail_run("%s: %s" % (what, error))
+        return shown
+
+    def test_lists_stay_in_step_after_delete(self):
+        names = [b"f%02d" % i for i in range(1, 41)]
+        screen = self.start_and_drop(names)
+        (top, bottom), bar = self.assert_lists_in_step(screen, "after the drop")
+        self.assertEqual(bottom, "f40", "the preview leaves both lists at the end")
+        seen = {top: bar}
+
+        # A click on the fourth row from the bottom of the left list, then Delete.
+        x, y, width, height = Screen.rect(screen.lists()[0])
+        click_y = y + height - SCROLL_BAR - ROW_HEIGHT * 3 - ROW_HEIGHT // 2
+        removed = screen.row_at(0, click_y)
+        self.assertEqual(removed, "f37")
+        self.hand.click((x + width // 4, click_y))
+        self.hand.key("Delete")
+        self.wait_until("the removal", lambda: len(screen.rows(0)) == len(names) - 1
+                        and removed not in screen.rows(1))
+        (top, bottom), bar = self.assert_lists_in_step(screen, "after Delete")
+        seen[top] = bar
+
+        # The wheel over either list moves both, and the scroll bars with them.
+        for list_index, notches in ((0, 3), (1, -1), (1, 3), (0, -4)):
+            before = top
+            self.hand.wheel(centre(Screen.rect(screen.lists()[list_index])), notches)
+            (top, bottom), bar = self.assert_lists_in_step(
+                screen, "after %d wheel notches over list %d" % (notches, list_index))
+            self.assertTrue(top > before if notches > 0 else top < before, (before, top))
+            self.assertNotIn(bar, [other for row, other in seen.items() if row != top],
+                             "the scroll bars show row %s at the top as another row" % top)
+            seen[top] = bar
 
     def test_names_that_are_not_utf8_are_renamed_byte_exactly(self):
         names = [b"caf\xe9.txt", b"\xff\xfe two.txt", b"plain.txt"]

@@ -1,6 +1,7 @@
 #include "app/App.h"
 #include "support/TestSupport.h"
 #include "ui/main/FileListBox.h"
+#include "ui/main/FileListDelegate.h"
 
 #include <QAbstractItemDelegate>
 #include <QAbstractItemModelTester>
@@ -11,6 +12,7 @@
 #include <QMimeData>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QWindow>
 
@@ -298,7 +300,7 @@ private Q_SLOTS:
         Shown shown;
         QVERIFY(shown.exposed());
         FileListBox *list = shown.list;
-        list->addRow(QString(120, QLatin1Char('w')));
+        list->addRow(QStringLiteral("w"));
         QCOMPARE(list->columnWidths(), QStringLiteral("100%"));
         QCOMPARE(list->horizontalScrollBar()->maximum(), 0);
         QCOMPARE(list->header()->sectionSize(0), list->viewport()->width());
@@ -327,6 +329,61 @@ private Q_SLOTS:
         list->addRow(QStringLiteral("x"));
         QCOMPARE(list->columnWidths(), QStringLiteral("574"));
         QCOMPARE(list->header()->sectionSize(0), 574);
+    }
+
+    // A column is drawn at least as wide as its widest row's text and the cell's margins, so
+    // that the horizontal scroll bar reaches the end of every row; the width it was given stays
+    // what columnWidths() says.
+    void columnsWidenForTheirText_data()
+    {
+        QTest::addColumn<QString>("widths");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("wide letters in 100%") << "100%" << QString(36, QLatin1Char('W'));
+        QTest::newRow("wide letters in 7 points each") << "252" << QString(36, QLatin1Char('W'));
+        QTest::newRow("half of the list") << "50%" << QString(36, QLatin1Char('W'));
+        QTest::newRow("line breaks show as symbols") << "100%" << QString(40, QLatin1Char('\n'));
+        QTest::newRow("beyond the Basic Multilingual Plane")
+            << "100%" << QString(36, QLatin1Char('W')) + QStringLiteral("\U0001F600");
+    }
+
+    void columnsWidenForTheirText()
+    {
+        QFETCH(QString, widths);
+        QFETCH(QString, text);
+        Shown shown;
+        QVERIFY(shown.exposed());
+        FileListBox *list = shown.list;
+        QFont font = list->font();
+        font.setPointSize(13);
+        list->setFont(font);
+        list->setColumnWidths(widths);
+        list->setRows({QStringLiteral("a"), text, QStringLiteral("b")});
+
+        const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1;
+        const qreal advance =
+            QFontMetricsF(list->font()).horizontalAdvance(FileListDelegate::plainLine(text));
+        QVERIFY(advance + 2 * margin > list->viewport()->width()); // the fault shows
+        QCOMPARE(list->columnWidths(), widths);
+        const int column = list->header()->sectionSize(0);
+        QVERIFY2(advance + 2 * margin <= column, qPrintable(QString::number(column)));
+        QCOMPARE(list->horizontalScrollBar()->maximum(), column - list->viewport()->width());
+
+        // Without the wide row the column is drawn as given again.
+        list->setCell(1, 0, QStringLiteral("c"));
+        QCOMPARE(list->columnWidths(), widths);
+        const int given = widths == QLatin1String("252")   ? 252
+                          : widths == QLatin1String("50%") ? list->viewport()->width() / 2
+                                                           : list->viewport()->width();
+        QCOMPARE(list->header()->sectionSize(0), given);
+
+        // A larger font widens it again.
+        list->setCell(1, 0, QString(20, QLatin1Char('W')));
+        const int before = (list->syncNow(), list->header()->sectionSize(0));
+        font.setPointSize(26);
+        list->setFont(font);
+        QTRY_VERIFY(list->header()->sectionSize(0) > before);
+        QVERIFY(QFontMetricsF(font).horizontalAdvance(QString(20, QLatin1Char('W'))) + 2 * margin <=
+                list->header()->sectionSize(0));
     }
 
     void rowLengthCountsCharacters()

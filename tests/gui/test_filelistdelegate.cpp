@@ -124,21 +124,25 @@ private Q_SLOTS:
         QTest::addColumn<QString>("widths");
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("cut");
+        QTest::addColumn<int>("mostLaidOut");
         const QString latin = QStringLiteral("IMG_") + QString(1000000, QLatin1Char('p')) + ".jpg";
         QString hebrew;
         for (int i = 0; hebrew.size() < 1000000; ++i)
             hebrew += QString::fromUtf8("\xd7\xa9\xd7\x9c\xd7\x95\xd7\x9d %1 ").arg(i);
-        QTest::newRow("column fills the list") << QStringLiteral("100%") << latin << true;
-        QTest::newRow("wide column") << QStringLiteral("7000000") << latin << true;
+        QTest::newRow("column fills the list") << QStringLiteral("100%") << latin << true << 10000;
+        QTest::newRow("wide column") << QStringLiteral("7000000") << latin << true << 10000;
+        // The column is drawn as wide as the first few thousand characters of the row.
         QTest::newRow("right to left, column fills the list")
-            << QStringLiteral("100%") << hebrew << true;
-        QTest::newRow("right to left, wide column") << QStringLiteral("7000000") << hebrew << false;
+            << QStringLiteral("100%") << hebrew << true << 100000;
+        QTest::newRow("right to left, wide column")
+            << QStringLiteral("7000000") << hebrew << false << 0;
     }
     void longRowsAreCutToWhatShows()
     {
         QFETCH(QString, widths);
         QFETCH(QString, text);
         QFETCH(bool, cut);
+        QFETCH(int, mostLaidOut);
         TextNotingStyle style;
         QWidget window;
         window.resize(320, 120);
@@ -155,7 +159,7 @@ private Q_SLOTS:
         const QImage ours = list->viewport()->grab().toImage();
         (void)list->itemDelegate()->sizeHint(QStyleOptionViewItem(), list->model()->index(0, 0));
         if (cut)
-            QVERIFY2(style.longest < 10000, qPrintable(QString::number(style.longest)));
+            QVERIFY2(style.longest < mostLaidOut, qPrintable(QString::number(style.longest)));
 
         list->setItemDelegate(new StyleDrawnRows(FileListBox::RowHeight, list));
         QVERIFY(ours == list->viewport()->grab().toImage());

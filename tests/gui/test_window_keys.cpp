@@ -381,7 +381,12 @@ private Q_SLOTS:
         left->setFocus();
         QTest::keyClick(left, Qt::Key_Delete);
         QCOMPARE(theApp()->theFiles.size(), 299);
-        QTest::qWait(100); // a few frames: the lists follow each other as they paint
+        // What the views show, frame after frame, read without bringing them up to date: the
+        // removal shrinks the scroll range under the lists' own first visible rows.
+        for (int frame = 0; frame < 6; ++frame) {
+            QTest::qWait(20);
+            QCOMPARE(right->verticalScrollBar()->value(), left->verticalScrollBar()->value());
+        }
         QCOMPARE(right->firstVisibleRow(), left->firstVisibleRow());
     }
 

@@ -4,10 +4,12 @@
 #include "ui/main/FileListDelegate.h"
 #include "ui/main/FileListModel.h"
 
+#include <QEvent>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTimer>
 
 #include <algorithm>
@@ -64,6 +66,8 @@ FileListBox::FileListBox(QWidget *parent) : QTreeView(parent)
     header()->setMinimumSectionSize(0);
     header()->setSectionsMovable(false);
     header()->setStretchLastSection(true);
+
+    m_textWidths.setFont(font());
 
     m_syncTimer = new QTimer(this);
     m_syncTimer->setSingleShot(true);
@@ -255,13 +259,28 @@ void FileListBox::applyColumnWidth()
     else
         value = text.toDouble(&ok);
     const bool valid = ok && std::isfinite(value) && value >= 0;
-    if (valid && !text.endsWith(QLatin1Char('%')))
+    if (valid && !text.endsWith(QLatin1Char('%'))) {
         m_columnPercent = -1;
-    else
+        m_columnPoints = value;
+    } else {
         m_columnPercent = valid ? value : 100;
+    }
+    applySectionWidth();
+}
+
+// The column as drawn: the width it was given, or wider where a row's text needs more.
+void FileListBox::applySectionWidth()
+{
+    int width = -1; // filling the list
+    if (m_columnPercent < 0)
+        width = std::max(sectionWidth(m_columnPoints), m_textWidthNeeded);
+    else if (m_columnPercent != 100)
+        width = std::max(percentWidth(), m_textWidthNeeded);
+    else if (m_textWidthNeeded > viewport()->width())
+        width = m_textWidthNeeded;
 
     QHeaderView *columns = header();
-    if (m_columnPercent == 100) {
+    if (width < 0) {
         // A stretched column never becomes narrower than it was before stretching.
         if (!columns->stretchLastSection()) {
             columns->resizeSection(0, 0);
@@ -269,8 +288,21 @@ void FileListBox::applyColumnWidth()
         }
     } else {
         columns->setStretchLastSection(false);
-        columns->resizeSection(0, m_columnPercent < 0 ? sectionWidth(value) : percentWidth());
+        if (columns->sectionSize(0) != width)
+            columns->resizeSection(0, width);
     }
+}
+
+// The cell draws its text within a margin on either side, as the styles draw an item's text.
+int FileListBox::textWidthNeeded()
+{
+    if (m_textWidths.upToDate())
+        return m_textWidthNeeded;
+    const qreal widest = m_textWidths.widest(m_rows);
+    if (widest <= 0)
+        return 0;
+    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    return sectionWidth(std::ceil(widest) + 2 * margin);
 }
 
 int FileListBox::percentWidth() const
@@ -281,8 +313,19 @@ int FileListBox::percentWidth() const
 void FileListBox::resizeEvent(QResizeEvent *event)
 {
     QTreeView::resizeEvent(event);
-    if (m_columnPercent >= 0 && m_columnPercent != 100)
-        header()->resizeSection(0, percentWidth());
+    if (m_columnPercent >= 0)
+        applySectionWidth();
+}
+
+// Another font (or style) measures every row anew.
+void FileListBox::changeEvent(QEvent *event)
+{
+    QTreeView::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+        m_textWidths.setFont(font());
+        m_columnWidthPending = true;
+        scheduleSync();
+    }
 }
 
 // --- Scrolling and selection -----------------------------------------------------------------
@@ -340,8 +383,10 @@ void FileListBox::onSelectionChanged()
 // bar itself): that position replaces a first visible row still waiting to be shown.
 void FileListBox::onScrolled()
 {
-    if (!m_syncing)
-        m_topRowPending = false;
+    if (m_syncing)
+        return; // told at the end of the sync
+    m_topRowPending = false;
+    Q_EMIT firstVisibleRowChanged(verticalScrollBar()->value());
 }
 
 void FileListBox::refresh()
@@ -362,12 +407,20 @@ void FileListBox::syncNow() const
 {
     if (m_syncing)
         return;
-    FlagScope syncing(m_syncing);
-    if (m_syncHook)
-        m_syncHook();
-    // What the hook changed on this list is applied below, with the rest.
-    m_syncTimer->stop();
-    applyPending();
+    const int topBefore = verticalScrollBar()->value();
+    {
+        FlagScope syncing(m_syncing);
+        if (m_syncHook)
+            m_syncHook();
+        // What the hook changed on this list is applied below, with the rest.
+        m_syncTimer->stop();
+        applyPending();
+    }
+    // Told once the sync is over, so that a receiver finds this list consistent and may sync
+    // it again.
+    const int top = verticalScrollBar()->value();
+    if (top != topBefore)
+        Q_EMIT const_cast<FileListBox *>(this)->firstVisibleRowChanged(top);
 }
 
 // Each pending flag is taken before its work is done, so that a change requested while the
@@ -378,8 +431,10 @@ void FileListBox::applyPending() const
     const int shownBefore = m_model->rowCount();
     if (m_changedFrom < m_changedTo || pendingRowCount() != shownBefore)
         self->applyRows();
-    if (m_columnWidthPending) {
+    const int textWidth = self->textWidthNeeded();
+    if (m_columnWidthPending || textWidth != m_textWidthNeeded) {
         self->m_columnWidthPending = false;
+        self->m_textWidthNeeded = textWidth;
         self->applyColumnWidth();
         // The scroll range follows the column now, not after the next event loop turn.
         self->updateGeometries();
@@ -413,6 +468,8 @@ void FileListBox::applyRows()
     const int from = m_changedFrom;
     const int to = m_changedTo;
     m_changedFrom = m_changedTo = 0;
+    m_textWidths.setRowCount(pendingRowCount());
+    m_textWidths.changed(from, to);
     m_model->update(m_rows, pendingRowCount(), from, to);
 }
 

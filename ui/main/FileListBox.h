@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/main/RowTextWidths.h"
+
 #include <QStringList>
 #include <QTreeView>
 
@@ -65,6 +67,9 @@ public:
     // A number gives a fixed width with horizontal scrolling when it is wider than the list; "N%"
     // is that share of the list's width; any other text fills the list like "100%".
     // columnWidths() gives the text last set, "100%" at first.
+    // The column is drawn wider than that where a row's text needs more room (the text's advance
+    // in the list's font and the cell's margins), so that every row can be read whole by
+    // scrolling across.
     QString columnWidths() const;
     void setColumnWidths(const QString &widths);
 
@@ -95,11 +100,21 @@ public:
 
     static constexpr int RowHeight = 20;
 
+Q_SIGNALS:
+    // The topmost row shown is another one now: at once when the user (or a caller that moves
+    // the scroll bar itself) scrolls, and at the end of a sync when the rows, the selection and
+    // the scroll position it applied leave another row at the top. What a sync passes through
+    // on its way (a scroll position clamped while rows go away, before the wanted one is set)
+    // is never told.
+    void firstVisibleRowChanged(int row);
+
 private:
     void scheduleSync() const;
     void applyPending() const;
     void applyRows();
     void applyColumnWidth();
+    void applySectionWidth();
+    int textWidthNeeded();
     int percentWidth() const;
     void applySelection();
     int pendingRowCount() const;
@@ -113,6 +128,7 @@ private:
     void drawRow(QPainter *painter, const QStyleOptionViewItem &option,
                  const QModelIndex &index) const override;
     void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
     FileListModel *m_model = nullptr;
     std::function<void()> m_syncHook;
@@ -135,5 +151,8 @@ private:
     QString m_columnWidths = QStringLiteral("100%");
     bool m_columnWidthPending = false;
     double m_columnPercent = 100; // < 0 when the column has a fixed width
+    double m_columnPoints = 0;    // the fixed width
+    RowTextWidths m_textWidths;
+    int m_textWidthNeeded = 0; // the widest row's text and the cell's margins
     bool m_repaintPending = false;
 };

@@ -229,6 +229,7 @@ private:
     QLineEdit *m_TFMove = nullptr;
     FileListBox *m_FileList = nullptr;
     FileListBox *m_FileListNew = nullptr;
+    bool m_followingScroll = false; // one list is being brought to the other's first row
     QLabel *m_Label7 = nullptr;
     QLabel *m_LabelNew = nullptr;
     std::unique_ptr<ReportDisplay> m_reportDisplay;

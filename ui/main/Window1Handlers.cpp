@@ -13,7 +13,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
-#include <QScrollBar>
+#include <QScopedValueRollback>
 
 using namespace TextOps;
 
@@ -111,9 +111,9 @@ void Window1::connectControls()
     // event filter; whichever list scrolls, the other follows.
     m_FileList->installEventFilter(this);
     m_FileListNew->installEventFilter(this);
-    connect(m_FileList->verticalScrollBar(), &QScrollBar::valueChanged, this,
+    connect(m_FileList, &FileListBox::firstVisibleRowChanged, this,
             [this] { FileList_CellBackgroundPaint(m_FileList, nullptr, -1, 0); });
-    connect(m_FileListNew->verticalScrollBar(), &QScrollBar::valueChanged, this,
+    connect(m_FileListNew, &FileListBox::firstVisibleRowChanged, this,
             [this] { FileListNew_CellBackgroundPaint(m_FileListNew, nullptr, -1, 0); });
 }
 
@@ -364,11 +364,17 @@ void Window1::FileListNew_MouseExit(FileListBox *list)
     cursorCleared(list);
 }
 
+// The list that scrolled leads. Reading the other list's first visible row brings that list up
+// to date, which may move it (a first visible row that was waiting); that move must not lead in
+// turn, or each list would take the other's old row, frame after frame.
 bool Window1::FileList_CellBackgroundPaint(FileListBox *list, QPainter *g, int row, int column)
 {
     Q_UNUSED(g);
     Q_UNUSED(row);
     Q_UNUSED(column);
+    if (m_followingScroll)
+        return false;
+    const QScopedValueRollback<bool> following(m_followingScroll, true);
     const int top = list->firstVisibleRow();
     if (m_FileListNew->firstVisibleRow() != top)
         m_FileListNew->setFirstVisibleRow(top);
@@ -380,6 +386,9 @@ bool Window1::FileListNew_CellBackgroundPaint(FileListBox *list, QPainter *g, in
     Q_UNUSED(g);
     Q_UNUSED(row);
     Q_UNUSED(column);
+    if (m_followingScroll)
+        return false;
+    const QScopedValueRollback<bool> following(m_followingScroll, true);
     const int top = list->firstVisibleRow();
     if (m_FileList->firstVisibleRow() != top)
         m_FileList->setFirstVisibleRow(top);
