@@ -11,12 +11,13 @@
 
 namespace {
 
-// The index in `folders` of the folder that the entry's path leads to now, held in `held`.
+// The index in `folders` of the folder that the entry's path leads to now, held in `held` (from
+// which the table takes the folder's handle when it keeps the folder open).
 quint32 note(const FileEntry &file, OpenFolder &held, FolderTable &folders)
 {
     const QString folder = file.folder();
     const bool open = !folder.isEmpty() && held.hold(folder);
-    return folders.indexOf(open ? held.identity() : FileIdentity());
+    return open ? folders.indexOf(held.identity(), &held) : folders.indexOf(FileIdentity());
 }
 
 // From this many entries on, recordAll notes them on several threads.

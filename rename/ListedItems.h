@@ -15,7 +15,8 @@ struct FileEntry;
 // Which folder each listed entry's path led to when the entry was listed, by entry text (so that
 // sorting or removing entries needs no care here): the rename run renames an entry only in that
 // same folder. The item itself is not noted: whatever bears its name there is the user's file.
-// Consecutive entries of one folder share one open folder; endOfList closes it.
+// Consecutive entries of one folder share one open folder; endOfList closes it. Folders on a FUSE
+// file system stay open until clear() (FolderTable), so that their inode numbers stay.
 class ListedItems {
 public:
     // Notes the folder that the entry's path ("path~~~name") leads to now, replacing an older

@@ -30,6 +30,9 @@ public:
     const QString &path() const { return m_path; }
     // The held folder's own identity (found when it was opened).
     FileIdentity identity() const { return m_identity; }
+    // The held folder's descriptor (O_PATH), or -1: it stays this object's own, to be duplicated
+    // by a caller that keeps the folder beyond release(), never closed.
+    int handle() const { return m_fd; }
 
     // Whether an item of this name exists in the folder, a symbolic link counting by its
     // target, as FileOps::exists(path() + name). The name is not empty and holds no "/".

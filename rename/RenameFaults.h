@@ -2,7 +2,8 @@
 
 // Switches with which tests make the file operations meet what a test machine's own file system
 // does not offer (a file system without RENAME_NOREPLACE or without hard links, one that folds
-// letter case) and reach into a rename at chosen moments. All are off in the program.
+// letter case, one whose inode numbers change) and reach into a rename at chosen moments. All are
+// off in the program.
 namespace RenameFaults {
 
 enum class Point {
@@ -17,6 +18,8 @@ struct Switches {
     bool hardLinksUnsupported = false; // link answers EPERM, as on file systems without links
     bool namesFoldCase = false;        // a rename that only changes letter case finds its new
                                        // name taken (by the item itself), as on exFAT
+    bool inodesChange = false;         // every folder's inode number changes when the kernel
+                                       // forgets the folder, as on FUSE
     void (*reached)(Point) = nullptr;  // called at each point
 };
 

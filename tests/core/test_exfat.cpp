@@ -1,5 +1,7 @@
 #include "rename/FileEntry.h"
 #include "rename/FileOps.h"
+#include "rename/ListedItems.h"
+#include "rename/OpenFolder.h"
 #include "rename/RenameFaults.h"
 #include "rename/RenameJournal.h"
 #include "rename/RenameStep.h"
@@ -13,17 +15,21 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
+#include <optional>
 
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 using RenameStepFixture::English;
 
-// Case-only renames on a real exFAT file system (an image attached to a loop device and mounted
-// through FUSE), which folds letter case and gives each spelling of a name an inode number of
-// its own. Skipped, with the reason, where FUSE, a loop device or the exFAT tools are missing
-// (tools/install-deps.sh installs the tools).
+// Renames on a real exFAT file system (an image attached to a loop device and mounted through
+// FUSE), which folds letter case, gives each spelling of a name an inode number of its own and a
+// node a new number once the kernel has forgotten it. Skipped, with the reason, where FUSE, a loop
+// device or the exFAT tools are missing (tools/install-deps.sh installs the tools).
 class ExfatTest : public QObject {
     Q_OBJECT
 
@@ -54,6 +60,20 @@ private:
         if (output)
             *output = QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
         return QString();
+    }
+
+    // Makes the kernel forget every unused cached folder and file; the reason when it cannot.
+    static QString forgetCached()
+    {
+        ::sync();
+        const int control = ::open("/proc/sys/vm/drop_caches", O_WRONLY | O_CLOEXEC);
+        const bool done = control >= 0 && ::write(control, "3", 1) == 1;
+        const int error = errno;
+        if (control >= 0)
+            ::close(control);
+        return done ? QString()
+                    : QStringLiteral("the kernel's caches cannot be dropped here: ") +
+                          QString::fromLocal8Bit(std::strerror(error));
     }
 
     QString folder() const { return m_mount + u'/'; }
@@ -167,6 +187,56 @@ private Q_SLOTS:
         QCOMPARE(RenameJournal::recover(), 1);
         QCOMPARE(FolderPicture::picture(m_mount), (FolderPicture::Picture{{"Photo.jpg", "photo"}}));
         QCOMPARE(records(), QStringList());
+    }
+
+    // The kernel forgets a folder it has not used for a while (under memory pressure; here all at
+    // once), and FUSE numbers it anew when it is looked up again: a listed entry is renamed in
+    // its folder all the same. A folder put in the listed one's place holds none of its files.
+    void listedFolderOutlivesForgetting_data()
+    {
+        QTest::addColumn<bool>("swapped");
+        QTest::newRow("folder forgotten") << false;
+        QTest::newRow("folder swapped for another") << true;
+    }
+
+    void listedFolderOutlivesForgetting()
+    {
+        QFETCH(bool, swapped);
+        const QString listedIn = folder() + "d/";
+        QVERIFY(QDir().mkdir(listedIn));
+        QVERIFY(FolderPicture::createFile(QFile::encodeName(listedIn + "photo.jpg"), "photo"));
+        const QString entry = FileEntry::make(listedIn + "photo.jpg", QStringLiteral("photo.jpg"));
+        ListedItems listed;
+        listed.record(entry);
+        listed.endOfList();
+        if (swapped) {
+            QVERIFY(QDir(m_mount).rename(QStringLiteral("d"), QStringLiteral("d-old")));
+            QVERIFY(QDir(m_mount).mkdir(QStringLiteral("d")));
+            QVERIFY(FolderPicture::createFile(QFile::encodeName(listedIn + "photo.jpg"), "other"));
+        }
+        const QString notForgotten = forgetCached();
+        if (!notForgotten.isEmpty() && !swapped)
+            QSKIP(qPrintable(notForgotten));
+
+        const std::optional<FileIdentity> listedFolder = listed.folderOf(entry);
+        QVERIFY(listedFolder);
+        OpenFolder held;
+        const RenameStep::Result result =
+            RenameStep::apply(entry, QStringLiteral("Photo 1.jpg"), English, held, &*listedFolder);
+        if (swapped) {
+            QCOMPARE(result.outcome, RenameStep::Outcome::NotFound);
+            QCOMPARE(FolderPicture::picture(m_mount),
+                     (FolderPicture::Picture{{"photo.jpg", "photo"},
+                                             {"d", "<folder>"},
+                                             {"d/photo.jpg", "other"},
+                                             {"d-old", "<folder>"},
+                                             {"d-old/photo.jpg", "photo"}}));
+        } else {
+            QCOMPARE(result.line, QStringLiteral("--> renamed : 'photo.jpg' to 'Photo 1.jpg'"));
+            QCOMPARE(FolderPicture::picture(m_mount),
+                     (FolderPicture::Picture{
+                         {"photo.jpg", "photo"}, {"d", "<folder>"}, {"d/Photo 1.jpg", "photo"}}));
+        }
     }
 };
 

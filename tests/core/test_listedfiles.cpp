@@ -4,8 +4,10 @@
 
 #include "rename/ExistenceAhead.h"
 #include "rename/FileEntry.h"
+#include "rename/FolderTable.h"
 #include "rename/ListedItems.h"
 #include "rename/OpenFolder.h"
+#include "rename/RenameFaults.h"
 #include "rename/RenameStep.h"
 
 #include <QDir>
@@ -65,12 +67,22 @@ bool sameNote(const std::optional<FileIdentity> &note, const FileIdentity &expec
     return note && *note == expected;
 }
 
+// How many descriptors the process has open.
+int openDescriptors()
+{
+    return int(QDir(QStringLiteral("/proc/self/fd"))
+                   .entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)
+                   .size());
+}
+
 } // namespace
 
 class ListedFilesTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void cleanup() { RenameFaults::switches() = RenameFaults::Switches(); }
+
     void existenceAheadAnswersAsEachLookup_data()
     {
         QTest::addColumn<int>("count");
@@ -246,6 +258,62 @@ private Q_SLOTS:
         notes.record(listed);
         notes.endOfList();
         QVERIFY(sameNote(notes.folderOf(listed), FileIdentity()));
+    }
+
+    // Where a folder's inode number changes once the kernel forgets the folder (FUSE), each
+    // distinct noted folder is kept open until the notes are cleared, at most MostKept of them
+    // (a folder beyond is noted all the same); elsewhere none is. Notes that join hand their kept
+    // folders over, the notes of each thread of a big drop too; nothing stays open after clear() or
+    // the end.
+    void keptFoldersAreClosed()
+    {
+        QTemporaryDir dir;
+        const QString top = dir.path() + u'/';
+        QStringList many;
+        for (int i = 0; i < FolderTable::MostKept + 40; ++i) {
+            const QString folder = QStringLiteral("d%1").arg(i);
+            QVERIFY(QDir(top).mkdir(folder));
+            many << FileEntry::make(top + folder + "/x", QStringLiteral("x"));
+        }
+        QStringList drop;
+        mixedEntries(dir.path(), 6000, drop); // folders a and b, in every thread's stretch
+        if (QTest::currentTestFailed())
+            return;
+        const int before = openDescriptors();
+        {
+            ListedItems notes;
+            for (const QString &entry : many)
+                notes.record(entry);
+            notes.endOfList();
+            QCOMPARE(openDescriptors(), before); // a temporary folder's numbers stay
+            notes.clear();
+
+            RenameFaults::switches().inodesChange = true;
+            for (const QString &entry : many)
+                notes.record(entry);
+            notes.endOfList();
+            QCOMPARE(openDescriptors(), before + FolderTable::MostKept);
+            QVERIFY(sameNote(notes.folderOf(many.constLast()), onDisk(many.constLast())));
+            notes.clear();
+            QCOMPARE(openDescriptors(), before);
+
+            notes.record(many.constFirst());
+            notes.record(FileEntry::make(top + "a/f1", QStringLiteral("f1")));
+            notes.endOfList();
+            ListedItems dropped;
+            dropped.recordAll(drop);
+            dropped.endOfList();
+            notes.takeOver(dropped); // d0 and a kept already, b taken over
+            QCOMPARE(openDescriptors(), before + 3);
+
+            ListedItems none;
+            none.takeOver(notes);
+            QCOMPARE(openDescriptors(), before + 3);
+            QVERIFY(sameNote(none.folderOf(drop.constLast()), onDisk(drop.constLast())));
+            dropped.recordAll(drop);
+            dropped.endOfList();
+        }
+        QCOMPARE(openDescriptors(), before);
     }
 };
 
