@@ -46,10 +46,15 @@ void App::initFields(const QString &mode)
     window->ProcInfo()->setText(QString());
     cleanList = false;
 #ifdef __GLIBC__
-    // The memory of a long list, much of it taken by the drop's workers in their own arenas, goes
-    // back to the system rather than stay reserved beside the next list.
-    if (large)
+    // The memory of a long list goes back to the system rather than stay reserved beside the
+    // next list. The list boxes let go of their rows when they next catch up with their
+    // contents: that is done now, so that their memory is free before it is given back. Given
+    // back all at once, it costs a few milliseconds (about 3 ms for 100,000 files).
+    if (large) {
+        window->FileList()->syncNow();
+        window->FileListNew()->syncNow();
         malloc_trim(0);
+    }
 #endif
 }
 

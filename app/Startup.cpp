@@ -4,6 +4,7 @@
 #include "app/AnyFileType.h"
 #include "app/App.h"
 #include "app/Pictures.h"
+#include "app/VersionCheck.h"
 #include "rename/RenameJournal.h"
 #include "ui/main/MenuBar1.h"
 #include "ui/main/Window1.h"
@@ -12,6 +13,8 @@
 #include <QDir>
 #include <QStandardPaths>
 
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 App *CreateAppObject(int &argc, char **argv)
@@ -74,10 +77,32 @@ void ScheduleOpenEvent(App *app)
     AfterFirstPaint::run(theWindow1(), OpenEventLatestMs, [] { theApp()->Event_Open(); });
 }
 
+void EndWithoutWaitingForLookups(App *app, const int &exitCode)
+{
+    // Qt waits for its host-name lookups at the very end of the application object's tear-down,
+    // after the windows, the clipboard's hand-over, the display connection and the program's
+    // own worker threads are done with. A lookup that the version request gave up on may keep
+    // that wait going for seconds, and nothing needs its result: the process ends right there.
+    // Connected before the first request, this runs before Qt's clean-up of its lookups, which
+    // is connected to the same signal when the first lookup starts.
+    QObject::connect(app, &QObject::destroyed, [&exitCode] {
+        if (!VersionCheck::lookupMayBeRunning())
+            return;
+        std::fflush(nullptr);
+        std::_Exit(exitCode);
+    });
+}
+
 int RunApplication(int &argc, char **argv)
 {
+    int exitCode = 0;
     std::unique_ptr<App> app(InitializeApplication(argc, argv));
+    EndWithoutWaitingForLookups(app.get(), exitCode);
     OpenDefaultWindow();
     ScheduleOpenEvent(app.get());
-    return App::exec();
+    exitCode = App::exec();
+    // The event loop returns only once every handler has returned: the preferences are saved
+    // and no rename run is left in the middle of its files.
+    app.reset();
+    return exitCode;
 }

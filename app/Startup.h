@@ -11,4 +11,7 @@ App *InitializeApplication(int &argc, char **argv);
 // latest after OpenEventLatestMs.
 constexpr int OpenEventLatestMs = 500;
 void ScheduleOpenEvent(App *app);
+// Once the application object has been torn down, ends the process with exitCode without
+// waiting for a host-name lookup that the version request left running.
+void EndWithoutWaitingForLookups(App *app, const int &exitCode);
 int RunApplication(int &argc, char **argv);

@@ -6,7 +6,11 @@
 #include <QNetworkRequest>
 #include <QTimer>
 
+#include <atomic>
+
 namespace {
+
+std::atomic<bool> requestGivenUp{false};
 
 // Errors that come from the reply's HTTP status: a body came with them, and it counts like any
 // other.
@@ -65,11 +69,15 @@ std::optional<QByteArray> VersionCheck::post(const QUrl &url, int timeoutMs)
     // Quitting the application ends every running event loop, this one too: the request is
     // dropped and nothing waits for it.
     if (!finished) {
+        requestGivenUp = true;
         reply->abort();
         return std::nullopt;
     }
 
     const QNetworkReply::NetworkError error = reply->error();
+    // The deadline above and the transfer time-out end the request this way.
+    if (error == QNetworkReply::OperationCanceledError || error == QNetworkReply::TimeoutError)
+        requestGivenUp = true;
     const bool answered = error == QNetworkReply::NoError ||
                           (isStatusError(error) &&
                            reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid());
@@ -81,4 +89,9 @@ std::optional<QByteArray> VersionCheck::post(const QUrl &url, int timeoutMs)
 void VersionCheck::close()
 {
     m_manager.reset();
+}
+
+bool VersionCheck::lookupMayBeRunning()
+{
+    return requestGivenUp;
 }

@@ -26,6 +26,12 @@ public:
     // Lets go of the connection; a kept-alive connection to the server is closed.
     void close();
 
+    // True once a request of this process was given up before it ended by itself (its time-out
+    // passed, or the application began to quit): its host-name lookup may still be running in
+    // Qt's lookup threads. Such a lookup cannot be stopped and ends only when the system's
+    // resolver gives up, seconds later when no name server answers.
+    static bool lookupMayBeRunning();
+
 private:
     std::unique_ptr<QNetworkAccessManager> m_manager;
 };

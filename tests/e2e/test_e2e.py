@@ -11,12 +11,15 @@ missing.
 
 The version request never leaves the machine: every run points https_proxy at a local listener,
 which either drops each connection at once (the request fails quickly) or accepts it and never
-answers (the request waits for its time-out).
+answers (the request waits for its time-out). One check instead gives the program, in a mount
+namespace of its own (run as root, with unshare), a name server on the loopback interface that
+never answers; it is skipped where that cannot be arranged.
 """
 
 import ctypes
 import ctypes.util
 import os
+import random
 import shutil
 import socket
 import subprocess
@@ -241,12 +244,67 @@ class Proxy:
         self._server.close()
 
 
+class SilentNameServer:
+    """A name server on a loopback address of its own that takes every query and never answers,
+    like one behind a broken network: the system's resolver waits out its time-outs (5 s a try,
+    two tries). The program sees it through a resolv.conf of its own (private_resolver)."""
+
+    def __init__(self):
+        self.queried = threading.Event()
+        self._socket = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)
+        while True:
+            address = "127.%d.%d.%d" % tuple(random.randint(1, 254) for _ in range(3))
+            try:
+                self._socket.bind((address, 53))
+                break
+            except OSError:
+                continue
+        self._socket.settimeout(0.2)
+        self.folder = tempfile.mkdtemp(prefix="vnx-e2e-dns-")
+        self.resolv_conf = os.path.join(self.folder, "resolv.conf")
+        with open(self.resolv_conf, "w") as f:
+            f.write("nameserver %s\n" % address)
+        self._stop = False
+        self._thread = threading.Thread(target=self._serve, daemon=True)
+        self._thread.start()
+
+    def _serve(self):
+        while not self._stop:
+            try:
+                self._socket.recvfrom(4096)
+            except socket.timeout:
+                continue
+            except OSError:
+                return
+            self.queried.set()
+
+    def stop(self):
+        self._stop = True
+        self._thread.join()
+        self._socket.close()
+        shutil.rmtree(self.folder, ignore_errors=True)
+
+
+def private_resolver(resolv_conf):
+    """The command words that run a program with resolv_conf in place of /etc/resolv.conf, in a
+    mount namespace of its own (the program keeps its process id); None where that is not
+    possible (not root, no unshare, namespaces not allowed)."""
+    unshare = shutil.which("unshare")
+    if os.geteuid() != 0 or not unshare:
+        return None
+    words = [unshare, "--mount", "sh", "-c", 'mount --bind "$0" /etc/resolv.conf && exec "$@"',
+             resolv_conf]
+    probe = subprocess.run(words + ["true"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    return words if probe.returncode == 0 else None
+
+
 # --- The program under test ----------------------------------------------------------------------
 
 class Run:
     """One start of the program with its own preferences folder."""
 
-    def __init__(self, executable, display, prefs=None, proxy=None, extra_env=None, before=None):
+    def __init__(self, executable, display, prefs=None, proxy=None, extra_env=None, before=None,
+                 wrapper=()):
         self.home = tempfile.mkdtemp(prefix="vnx-e2e-")
         self.config = os.path.join(self.home, "config")
         os.mkdir(self.config)
@@ -272,7 +330,7 @@ class Run:
             env["https_proxy"] = proxy.url
         env.update(extra_env or {})
         self.log = open(os.path.join(self.home, "output.txt"), "w+b")
-        self.process = subprocess.Popen([executable], env=env, cwd=self.home,
+        self.process = subprocess.Popen(list(wrapper) + [executable], env=env, cwd=self.home,
                                         stdin=subprocess.DEVNULL, stdout=self.log,
                                         stderr=subprocess.STDOUT)
 
@@ -349,6 +407,7 @@ class StartAndClose(unittest.TestCase):
 
     def setUp(self):
         self.proxy = None
+        self.name_server = None
         self.run_ = None
 
     def tearDown(self):
@@ -356,6 +415,8 @@ class StartAndClose(unittest.TestCase):
             self.run_.finish()
         if self.proxy is not None:
             self.proxy.stop()
+        if self.name_server is not None:
+            self.name_server.stop()
 
     def fail_run(self, message):
         self.fail(message + "\nProgram output:\n" + self.run_.output())
@@ -427,6 +488,37 @@ class StartAndClose(unittest.TestCase):
         # closing did. The margin is wide; closing takes a fraction of a second.
         self.assertLess(time.monotonic() - connected_at, 4.0,
                         "the program ended only when the version request timed out")
+        self.assertEqual(run.prefs(), PREFS_FRESH)
+
+    def test_closing_while_the_name_lookup_hangs_quits_at_once(self):
+        # The version request's name lookup gets no answer; the system's resolver gives up only
+        # after about 10 s, and nothing can stop it. The window is closed while the request
+        # waits for the lookup, and once more after the request has timed out (5 s) while the
+        # lookup goes on: the program must end at once, with the preferences saved.
+        for wait_after_query in (0.0, 6.0):
+            with self.subTest(wait_after_query=wait_after_query):
+                try:
+                    self.close_during_a_hanging_lookup(wait_after_query)
+                finally:
+                    self.tearDown()
+                    self.setUp()
+
+    def close_during_a_hanging_lookup(self, wait_after_query):
+        self.name_server = SilentNameServer()
+        wrapper = private_resolver(self.name_server.resolv_conf)
+        if wrapper is None:
+            self.skipTest("needs root and unshare for a name server of its own")
+        outdated = b"1\n\n[output]\n\n[v]\n2.6\n\n"  # read as not donated; saved anew
+        run = self.run_ = Run(EXECUTABLE, self.display, prefs=outdated, wrapper=wrapper)
+        shown = self.wait_for([MAIN_TITLE, ABOUT_TITLE])
+        self.assertTrue(self.name_server.queried.wait(WINDOW_TIMEOUT), "no name lookup was made")
+        time.sleep(wait_after_query)
+        self.assertIsNone(run.process.poll())
+        closed_at = time.monotonic()
+        self.close_main_and_expect_exit(shown)
+        # Waiting for the lookup took 4 s or more here; ending takes a few hundredths.
+        self.assertLess(time.monotonic() - closed_at, 2.0,
+                        "the program waited for the name lookup before it ended")
         self.assertEqual(run.prefs(), PREFS_FRESH)
 
     def test_after_a_donation_no_about_window(self):

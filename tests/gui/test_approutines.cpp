@@ -1,16 +1,38 @@
 #include "app/App.h"
 #include "app/AppCursor.h"
 #include "app/core/TextOps.h"
+#include "rename/ListGuard.h"
 #include "support/TestSupport.h"
+#include "support/WindowTestHelpers.h"
 #include "ui/dialogs/Message.h"
 #include "ui/main/FileListBox.h"
+#include "ui/main/Toolbar1.h"
 #include "ui/main/Window1.h"
 
+#include <QAction>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 
 #include <limits>
+
+namespace {
+
+// The memory that the process holds now (its resident set), in KiB; -1 if unknown.
+qint64 residentKb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+    }
+    return -1;
+}
+
+} // namespace
 
 class AppRoutinesTest : public QObject {
     Q_OBJECT
@@ -96,6 +118,47 @@ private Q_SLOTS:
         QCOMPARE(window->ProcInfo()->text(), QString());
         QCOMPARE(window->TFPrepend()->text(), QStringLiteral("IMG_"));
         window->TFPrepend()->clear();
+    }
+
+    // Start over after a long list gives the list's memory back to the system at once: of the
+    // 26 MB that 50,000 files take, about 5 MB stay (over 20 MB when the list boxes' rows were
+    // still held while the memory was given back).
+    void startOverGivesMemoryBack()
+    {
+#if defined(__SANITIZE_ADDRESS__)
+        QSKIP("AddressSanitizer's allocator keeps freed memory in quarantine");
+#elif !defined(__GLIBC__)
+        QSKIP("giving freed memory back is done with glibc's allocator");
+#else
+        Window1 *window = theWindow1();
+        window->show();
+        theApp()->initFields("A");
+        QTemporaryDir dir;
+        QStringList names;
+        for (int i = 1; i <= 50000; ++i)
+            names.append(QStringLiteral("photo%1.jpg").arg(i));
+        const QList<QUrl> urls = WindowTest::makeFiles(dir.path(), names);
+        QCOMPARE(urls.size(), names.size());
+        QTest::qWait(50);
+        const qint64 before = residentKb();
+        QVERIFY(before > 0);
+
+        QVERIFY(WindowTest::dropUrls(window, urls));
+        QTRY_VERIFY_WITH_TIMEOUT(theApp()->guard().work() == ListGuard::Work::Idle, 60000);
+        QCOMPARE(window->FileListNew()->rowCount(), names.size());
+        QTest::qWait(50); // the lists show every row
+        const qint64 listed = residentKb();
+
+        window->Toolbar11()->tbStartOver()->trigger();
+        const qint64 after = residentKb();
+        QCOMPARE(window->FileListNew()->rowCount(), 0);
+        const QString figures = QStringLiteral("before %1 KiB, listed %2 KiB, after %3 KiB")
+                                    .arg(before)
+                                    .arg(listed)
+                                    .arg(after);
+        QVERIFY2(listed - before > 10 * 1024, qPrintable(figures));
+        QVERIFY2(listed - after >= (listed - before) * 2 / 3, qPrintable(figures));
+#endif
     }
 
     // The message shows without waiting; a second message while it is open goes into the same

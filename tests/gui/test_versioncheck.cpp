@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "app/VersionCheck.h"
 #include "support/ModalAnswer.h"
 #include "support/TestSupport.h"
 #include "ui/dialogs/Message.h"
@@ -265,6 +266,8 @@ private Q_SLOTS:
         QVERIFY(m_browser.opened.isEmpty());
         // The connection is let go of once the reply is in.
         QTRY_COMPARE(server.openConnections, 0);
+        // A request that got its answer leaves no lookup behind: the exit tears down in full.
+        QVERIFY(!VersionCheck::lookupMayBeRunning());
     }
 
     void answers_data()
@@ -340,6 +343,8 @@ private Q_SLOTS:
         QVERIFY2(clock.elapsed() < 4000, qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(server.requests, 1);
         QTRY_COMPARE(server.openConnections, 0);
+        // Given up, its name lookup could still be running: the exit does not wait for it.
+        QVERIFY(VersionCheck::lookupMayBeRunning());
     }
 
     void connectionRefused()
