@@ -86,10 +86,10 @@ private Q_SLOTS:
         QTest::newRow("renamed with a wide prefix") << "WW"
                                                     << ""
                                                     << "--> renamed : '";
-        // Every name emptied: each line gives the reason for the refusal.
-        QTest::newRow("refused") << ""
-                                 << ".+"
-                                 << "--> The name is empty : '";
+        // Every new name holds "/": each line gives the reason for the refusal.
+        QTest::newRow("refused") << "W/"
+                                 << ""
+                                 << "--> A file name cannot hold \"/\" : '";
     }
 
     void previewAndRun()
