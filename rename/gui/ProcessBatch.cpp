@@ -122,6 +122,10 @@ void App::processBatch()
     }
 
     folder.release();
+    // Every entry is handled now or carries the done marker, so no later run renames anything of
+    // this list: its folder notes go, and with them the folders held open for them (a removable
+    // drive can be ejected once Process is over).
+    listedItems.clear();
     if (note)
         note->close();
     const QString word = theFiles.size() == 1 ? ltFile() : ltFiles();

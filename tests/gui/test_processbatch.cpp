@@ -1,6 +1,7 @@
 #include "app/App.h"
 #include "app/AppCursor.h"
 #include "rename/ListGuard.h"
+#include "rename/RenameFaults.h"
 #include "rename/RenameJournal.h"
 #include "rename/gui/EventTurns.h"
 #include "support/FolderPicture.h"
@@ -231,6 +232,32 @@ private Q_SLOTS:
         QCOMPARE(watch.shown, (QStringList{"Processing...", "Nothing to process. [OK]"}));
         QVERIFY(messageOpen());
         QCOMPARE(rows(left), report); // nothing handled, nothing redisplayed
+        checkIdleAfterRun();
+    }
+
+    // Folders held open for their notes (a FUSE file system's, whose numbers may change) are let
+    // go when the run ends: no later run renames anything of the list, and the drive they are
+    // on can be ejected.
+    void runLetsGoOfHeldFolders()
+    {
+        const auto openDescriptors = [] {
+            return QDir(QStringLiteral("/proc/self/fd"))
+                .entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)
+                .size();
+        };
+        listFiles({{"a.txt", "b.txt"}, {"c.txt", "d.txt"}});
+        const qsizetype before = openDescriptors();
+        RenameFaults::switches().inodesChange = true;
+        const auto restore = qScopeGuard([] { RenameFaults::switches().inodesChange = false; });
+        for (const QString &entry : theApp()->theFiles)
+            theApp()->listedItems.record(entry);
+        theApp()->listedItems.endOfList();
+        QCOMPARE(openDescriptors(), before + 1);
+
+        theApp()->processBatch();
+        QCOMPARE(theApp()->theFileNames, (QStringList{"--> renamed : 'a.txt' to 'b.txt'",
+                                                      "--> renamed : 'c.txt' to 'd.txt'"}));
+        QCOMPARE(openDescriptors(), before);
         checkIdleAfterRun();
     }
 
