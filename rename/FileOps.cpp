@@ -18,14 +18,14 @@
 
 namespace FileOps {
 
-namespace {
-
-// The system's own text, in the language of its locale (Qt's texts for some codes stay English).
+// Qt's own texts for some codes stay English, so the system is asked.
 QString systemError(int code)
 {
     char buffer[256];
     return QString::fromLocal8Bit(::strerror_r(code, buffer, sizeof buffer));
 }
+
+namespace {
 
 bool encodePath(const QString &path, QByteArray *bytes)
 {

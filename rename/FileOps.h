@@ -50,6 +50,9 @@ RenameResult renameInFolder(const QString &folder, const QString &name, const QS
 // renameInFolder does it. 0, or the system's error code.
 int renameNoReplace(int folder, const QByteArray &from, const QByteArray &to);
 
+// The system's own text for an error code, in the language of the system's locale.
+QString systemError(int code);
+
 // The reason a new name cannot be one plain file name, or "" when it can.
 QString plainNameProblem(const QString &newName);
 

@@ -6,7 +6,6 @@
 #include "rename/RenameJournal.h"
 
 #include <cerrno>
-#include <cstring>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -14,17 +13,10 @@
 
 namespace {
 
-// The system's own text, in the language of its locale (Qt's texts for some codes stay English).
-QString systemError(int code)
-{
-    char buffer[256];
-    return QString::fromLocal8Bit(::strerror_r(code, buffer, sizeof buffer));
-}
-
 FileOps::RenameResult failed(int code)
 {
     FileOps::RenameResult result;
-    result.error = systemError(code);
+    result.error = FileOps::systemError(code);
     result.code = code;
     return result;
 }
