@@ -20,7 +20,7 @@
 namespace {
 
 // The memory that the process holds now (its resident set), in KiB; -1 if unknown.
-qint64 residentKb()
+[[maybe_unused]] qint64 residentKb()
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
