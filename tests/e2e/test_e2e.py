@@ -136,6 +136,9 @@ class XDisplay:
         self.utf8_string = atom(b"UTF8_STRING")
         self.wm_protocols = atom(b"WM_PROTOCOLS")
         self.wm_delete_window = atom(b"WM_DELETE_WINDOW")
+        self.net_client_list = atom(b"_NET_CLIENT_LIST")
+        self.net_supporting_wm_check = atom(b"_NET_SUPPORTING_WM_CHECK")
+        self.xa_window = atom(b"WINDOW")
 
     def close(self):
         self.lib.XCloseDisplay(self.dpy)
@@ -150,6 +153,30 @@ class XDisplay:
         if children:
             self.lib.XFree(children)
         return windows
+
+    def _windows_property(self, window, name):
+        """The window ids that a property of type WINDOW holds, or None without the property."""
+        actual_type, actual_format = ctypes.c_ulong(), ctypes.c_int()
+        items, after, data = ctypes.c_ulong(), ctypes.c_ulong(), ctypes.c_void_p()
+        status = self.lib.XGetWindowProperty(
+            self.dpy, window, name, 0, 65536, False, self.xa_window,
+            ctypes.byref(actual_type), ctypes.byref(actual_format), ctypes.byref(items),
+            ctypes.byref(after), ctypes.byref(data))
+        if status != 0 or not data.value:
+            return None
+        ids = ctypes.cast(data.value, ctypes.POINTER(ctypes.c_ulong))
+        windows = [ids[i] for i in range(items.value)]
+        self.lib.XFree(data)
+        return windows
+
+    def window_manager_running(self):
+        return bool(self._windows_property(self.root, self.net_supporting_wm_check))
+
+    def _top_levels(self):
+        # A window manager puts each top-level window into a frame of its own and lists the
+        # windows it manages; without one they are the root window's children.
+        managed = self._windows_property(self.root, self.net_client_list)
+        return managed if managed is not None else self._children()
 
     def _title(self, window):
         actual_type, actual_format = ctypes.c_ulong(), ctypes.c_int()
@@ -174,7 +201,7 @@ class XDisplay:
         """Title -> window id of every top-level window on screen."""
         self.lib.XSync(self.dpy, False)
         shown = {}
-        for window in self._children():
+        for window in self._top_levels():
             if self._viewable(window):
                 title = self._title(window)
                 if title is not None:
@@ -375,12 +402,15 @@ def stack_dump(pid):
     return result.stdout.decode("utf-8", "replace")
 
 
-def start_xvfb():
-    """Starts Xvfb on a display that it picks itself; returns (process, ':N')."""
+def start_xvfb(size="1280x1024", dpi=None):
+    """Starts Xvfb on a display that it picks itself, with a screen of the size (and the dots
+    per inch, when given); returns (process, ':N')."""
     read_end, write_end = os.pipe()
-    process = subprocess.Popen(
-        [XVFB, "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
-        pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    words = [XVFB, "-displayfd", str(write_end), "-screen", "0", size + "x24", "-nolisten", "tcp"]
+    if dpi is not None:
+        words += ["-dpi", str(dpi)]
+    process = subprocess.Popen(words, pass_fds=(write_end,), stdout=subprocess.DEVNULL,
+                               stderr=subprocess.DEVNULL)
     os.close(write_end)
     with os.fdopen(read_end, "rb") as f:
         number = f.readline().strip()
@@ -389,6 +419,25 @@ def start_xvfb():
         process.wait()
         raise RuntimeError("Xvfb did not start")
     return process, ":" + number.decode()
+
+
+def start_window_manager(x, display):
+    """Starts openbox on the display and waits until it manages windows; returns its process,
+    or None when openbox is not installed."""
+    openbox = shutil.which("openbox")
+    if not openbox:
+        return None
+    env = dict(os.environ, DISPLAY=display)
+    process = subprocess.Popen([openbox, "--sm-disable"], env=env, stdin=subprocess.DEVNULL,
+                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    deadline = time.monotonic() + WINDOW_TIMEOUT
+    while not x.window_manager_running():
+        if process.poll() is not None or time.monotonic() > deadline:
+            process.kill()
+            process.wait()
+            raise RuntimeError("openbox did not start")
+        time.sleep(0.05)
+    return process
 
 
 # --- The checks ----------------------------------------------------------------------------------
