@@ -149,7 +149,6 @@ public:
     static QString ltSeqPos(const QString &language = QString());
     static QString ltProcess(const QString &language = QString());
     static QString ltStartOver(const QString &language = QString());
-    static QString ltSlashInName(const QString &language = QString()); // the drop's refusal
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -90,7 +90,9 @@ void takeIn(const QStringList &items, QStringList &files, QStringList &fresh, Li
         if (name.isEmpty())
             name = path; // the root folder has no name but its path, "/"
         if (TextOps::InStr(1, name, QStringLiteral("/")) > 0) {
-            refusal = Window1::ltSlashInName();
+            // Like the window's title and its menu, this message reads the same in every
+            // language.
+            refusal = QStringLiteral("Some files are not accepted because of a / in the name.");
             continue;
         }
         const FileEntry entry{QDir::toNativeSeparators(path), name};
