@@ -93,6 +93,8 @@ bool isMark(const QByteArray &mark)
     return true;
 }
 
+// A path or name of a record: its exact bytes, never empty, and without a NUL, at which the
+// system would cut it short and so reach another item than the one recorded.
 bool name(const QByteArray &line, const char *key, QByteArray *bytes)
 {
     const QByteArray prefix = QByteArray(key) + ' ';
@@ -100,7 +102,7 @@ bool name(const QByteArray &line, const char *key, QByteArray *bytes)
         return false;
     const QByteArray hex = line.mid(prefix.size());
     *bytes = QByteArray::fromHex(hex);
-    return !bytes->isEmpty() && bytes->toHex() == hex;
+    return !bytes->isEmpty() && bytes->toHex() == hex && !bytes->contains('\0');
 }
 
 bool occupied(int folder, const QByteArray &name)

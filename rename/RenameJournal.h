@@ -58,7 +58,8 @@ public:
     void finish();
 
     static QByteArray encode(const Step &step);
-    // False unless the text is one whole record (up to its end line) of a case-only rename.
+    // False unless the text is one whole record (up to its end line) of a case-only rename whose
+    // folder and names reach exactly the recorded items (no NUL byte, no "/" in a name).
     static bool decode(const QByteArray &text, Step *step);
 
 private:

@@ -326,6 +326,46 @@ private Q_SLOTS:
         QCOMPARE(FolderPicture::picture(folder()), (FolderPicture::Picture{{after, "x"}}));
         QCOMPARE(records(), recordStays ? QStringList{"step-1"} : QStringList());
     }
+
+    // The system cuts a path at a NUL byte, so a record whose folder or names hold one (or whose
+    // names hold "/") would act on other items than it names: it is not whole, moves nothing
+    // and goes, while a rename that a kill really left half done beside it is finished.
+    void recordsNamingOtherItemsAreNotWhole_data()
+    {
+        QTest::addColumn<QByteArray>("item");
+        QTest::addColumn<QByteArray>("folderTail");
+        QTest::addColumn<QByteArray>("from");
+        QTest::addColumn<QByteArray>("to");
+        // clang-format off
+        QTest::newRow("NUL ending both names")
+            << QByteArray("Photo.jpg") << QByteArray() << QByteArray("photo.jpg\0", 10) << QByteArray("Photo.jpg\0", 10);
+        QTest::newRow("NUL in the folder")
+            << QByteArray("B.txt (renaming 0000abcd)") << QByteArray("\0/", 2) << QByteArray("b.txt") << QByteArray("B.txt");
+        QTest::newRow("\"/\" in the names")
+            << QByteArray("sub/B.txt (renaming 0000abcd)") << QByteArray() << QByteArray("sub/b.txt") << QByteArray("sub/B.txt");
+        // clang-format on
+    }
+
+    void recordsNamingOtherItemsAreNotWhole()
+    {
+        QFETCH(QByteArray, item);
+        QFETCH(QByteArray, folderTail);
+        QFETCH(QByteArray, from);
+        QFETCH(QByteArray, to);
+        QVERIFY(QDir().mkpath(folder() + "sub"));
+        QVERIFY(FolderPicture::createFile(folderBytes() + item, "x"));
+        write(folder() + "a.txt", "a");
+        QVERIFY(
+            renameKilledAfterFirstStep(folder(), QStringLiteral("a.txt"), QStringLiteral("A.txt")));
+        writeRecord(QStringLiteral("step-other"),
+                    RenameJournal::encode({folderBytes() + folderTail, from, to, "0000abcd"}));
+        QCOMPARE(records().size(), 2);
+
+        QCOMPARE(RenameJournal::recover(), 1);
+        const FolderPicture::Picture after{{item, "x"}, {"A.txt", "a"}, {"sub", "<folder>"}};
+        QCOMPARE(FolderPicture::picture(folder()), after);
+        QCOMPARE(records(), QStringList());
+    }
 };
 
 QTEST_GUILESS_MAIN(RenameJournalTest)
