@@ -5,13 +5,12 @@
 #include "rename/RenameFaults.h"
 #include "rename/RenameJournal.h"
 #include "rename/RenameStep.h"
+#include "support/ExfatImage.h"
 #include "support/FolderPicture.h"
 #include "support/RenameStepFixture.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -29,38 +28,15 @@ using RenameStepFixture::English;
 // Renames on a real exFAT file system (an image attached to a loop device and mounted through
 // FUSE), which folds letter case, gives each spelling of a name an inode number of its own and a
 // node a new number once the kernel has forgotten it. Skipped, with the reason, where FUSE, a loop
-// device or the exFAT tools are missing (tools/install-deps.sh installs the tools).
+// device or the exFAT tools are missing (ExfatImage).
 class ExfatTest : public QObject {
     Q_OBJECT
 
 private:
     QTemporaryDir m_image;
     QTemporaryDir *m_journal = nullptr;
+    ExfatImage m_exfat;
     QString m_mount;
-    QString m_loop;
-    bool m_mounted = false;
-
-    static QString tool(const QString &name)
-    {
-        return QStandardPaths::findExecutable(name, {"/usr/sbin", "/sbin", "/usr/bin", "/bin"});
-    }
-
-    // Runs a tool; its error output when it fails, else an empty text.
-    static QString run(const QString &program, const QStringList &arguments,
-                       QString *output = nullptr)
-    {
-        QProcess process;
-        process.start(program, arguments);
-        if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit ||
-            process.exitCode() != 0) {
-            const QString error = QString::fromLocal8Bit(process.readAllStandardError()).trimmed();
-            return program + QLatin1String(": ") +
-                   (error.isEmpty() ? process.errorString() : error);
-        }
-        if (output)
-            *output = QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
-        return QString();
-    }
 
     // Makes the kernel forget every unused cached folder and file; the reason when it cannot.
     static QString forgetCached()
@@ -86,40 +62,11 @@ private:
 private Q_SLOTS:
     void initTestCase()
     {
-        if (!QFile::exists(QStringLiteral("/dev/fuse")))
-            QSKIP("no /dev/fuse: FUSE file systems cannot be mounted here");
-        if (::geteuid() != 0)
-            QSKIP("attaching a loop device needs the superuser");
-        const QString mkfs = tool(QStringLiteral("mkfs.exfat"));
-        const QString mount = tool(QStringLiteral("mount.exfat-fuse"));
-        const QString losetup = tool(QStringLiteral("losetup"));
-        if (mkfs.isEmpty() || mount.isEmpty() || losetup.isEmpty())
-            QSKIP("mkfs.exfat, mount.exfat-fuse or losetup is missing (packages exfatprogs, "
-                  "exfat-fuse, mount)");
         QVERIFY(m_image.isValid());
-        const QString image = m_image.filePath(QStringLiteral("exfat.img"));
-        QFile file(image);
-        QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(16 * 1024 * 1024));
-        file.close();
-        const QString made = run(mkfs, {image});
-        QVERIFY2(made.isEmpty(), qPrintable(made));
-        const QString attached = run(losetup, {"--find", "--show", image}, &m_loop);
-        if (!attached.isEmpty())
-            QSKIP(qPrintable(QStringLiteral("no loop device: ") + attached));
-        m_mount = m_image.filePath(QStringLiteral("mount"));
-        QVERIFY(QDir().mkdir(m_mount));
-        const QString mounted = run(mount, {m_loop, m_mount});
-        if (!mounted.isEmpty())
-            QSKIP(qPrintable(QStringLiteral("the exFAT image cannot be mounted: ") + mounted));
-        m_mounted = true;
-    }
-
-    void cleanupTestCase()
-    {
-        if (m_mounted)
-            run(tool(QStringLiteral("umount")), {m_mount});
-        if (!m_loop.isEmpty())
-            run(tool(QStringLiteral("losetup")), {"--detach", m_loop});
+        const QString unavailable = m_exfat.mount(m_image.path(), 16);
+        if (!unavailable.isEmpty())
+            QSKIP(qPrintable(unavailable));
+        m_mount = m_exfat.path();
     }
 
     void init()
