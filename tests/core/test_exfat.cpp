@@ -87,52 +87,78 @@ private Q_SLOTS:
     }
 
     // The file system reports the new spelling as an existing item with an inode number of its
-    // own: the file is renamed all the same, with its contents, and no record stays. So it is
-    // where the journal folder cannot be written.
-    void caseOnlyRenameIsDone_data()
+    // own: the file is renamed all the same, with its contents, and no record stays. So are the
+    // files after it in the same folder, which the run renames in the folder it holds open, and so
+    // it is where the journal folder cannot be written.
+    void caseOnlyRenamesAreDone_data()
     {
         QTest::addColumn<bool>("journalWritable");
         QTest::newRow("journal") << true;
         QTest::newRow("journal folder cannot be written") << false;
     }
 
-    void caseOnlyRenameIsDone()
+    void caseOnlyRenamesAreDone()
     {
         QFETCH(bool, journalWritable);
         if (!journalWritable)
             RenameJournal::setFolder(QStringLiteral("/dev/null/steps"));
-        const RenameStep::Result result =
-            RenameStep::apply(FileEntry::make(folder() + "photo.jpg", "photo.jpg"),
-                              QStringLiteral("Photo.jpg"), English);
-        QCOMPARE(result.line, QStringLiteral("--> renamed : 'photo.jpg' to 'Photo.jpg'"));
-        QCOMPARE(FolderPicture::picture(m_mount), (FolderPicture::Picture{{"Photo.jpg", "photo"}}));
+        QVERIFY(FolderPicture::createFile(QFile::encodeName(folder() + "song.mp3"), "song"));
+        QVERIFY(FolderPicture::createFile(QFile::encodeName(folder() + "text.txt"), "text"));
+        OpenFolder held;
+        for (const QString name : {"photo.jpg", "song.mp3", "text.txt"}) {
+            const QString newName = name.at(0).toUpper() + name.mid(1);
+            const RenameStep::Result result =
+                RenameStep::apply(FileEntry::make(folder() + name, name), newName, English, held);
+            QCOMPARE(result.line, QStringLiteral("--> renamed : '%1' to '%2'").arg(name, newName));
+        }
+        held.release();
+        QCOMPARE(FolderPicture::picture(m_mount),
+                 (FolderPicture::Picture{
+                     {"Photo.jpg", "photo"}, {"Song.mp3", "song"}, {"Text.txt", "text"}}));
         QCOMPARE(records(), QStringList());
     }
 
     // A program killed between the two steps leaves the file on its temporary name and the
-    // record; the next start puts the file on its new name.
+    // record, also after other renames in the same folder; the next start puts the file on its
+    // new name.
+    void killBetweenStepsIsRecovered_data()
+    {
+        QTest::addColumn<QStringList>("before");
+        QTest::newRow("first in its folder") << QStringList();
+        QTest::newRow("after others in its folder") << QStringList{"song.mp3", "text.txt"};
+    }
+
     void killBetweenStepsIsRecovered()
     {
+        QFETCH(QStringList, before);
+        FolderPicture::Picture after{{"Photo.jpg", "photo"}};
+        for (const QString &name : before) {
+            QVERIFY(FolderPicture::createFile(QFile::encodeName(folder() + name), "other"));
+            after.insert(QFile::encodeName(name.at(0).toUpper() + name.mid(1)), "other");
+        }
         const pid_t child = ::fork();
         if (child == 0) {
+            static int steps = 0;
+            static int killAt = 0;
+            killAt = int(before.size()) + 1;
             RenameFaults::switches().reached = [](RenameFaults::Point point) {
-                if (point == RenameFaults::Point::AfterFirstStep)
+                if (point == RenameFaults::Point::AfterFirstStep && ++steps == killAt)
                     ::raise(SIGKILL);
             };
-            FileOps::renameInFolder(folder(), QStringLiteral("photo.jpg"),
-                                    QStringLiteral("Photo.jpg"));
+            OpenFolder held;
+            held.hold(folder());
+            for (const QString &name : before + QStringList{"photo.jpg"})
+                held.rename(name, name.at(0).toUpper() + name.mid(1));
             ::_exit(0);
         }
         int status = 0;
         QCOMPARE(::waitpid(child, &status, 0), child);
         QVERIFY(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
-        const QList<QByteArray> left = FolderPicture::picture(m_mount).keys();
-        QCOMPARE(left.size(), 1);
-        QVERIFY2(left.at(0).startsWith("Photo.jpg (renaming "), left.at(0).constData());
+        QVERIFY(!FolderPicture::picture(m_mount).contains("photo.jpg"));
         QCOMPARE(records().size(), 1);
 
         QCOMPARE(RenameJournal::recover(), 1);
-        QCOMPARE(FolderPicture::picture(m_mount), (FolderPicture::Picture{{"Photo.jpg", "photo"}}));
+        QCOMPARE(FolderPicture::picture(m_mount), after);
         QCOMPARE(records(), QStringList());
     }
 

@@ -1,5 +1,6 @@
 #include "rename/FileOps.h"
 #include "rename/NativeText.h"
+#include "rename/OpenFolder.h"
 #include "rename/RenameFaults.h"
 #include "rename/RenameJournal.h"
 #include "support/FolderPicture.h"
@@ -168,6 +169,47 @@ private Q_SLOTS:
             FileOps::renameInFolder(folder(), QStringLiteral("a.txt"), QStringLiteral("A.txt"));
         QVERIFY2(done.ok, qPrintable(done.error));
         QCOMPARE(FolderPicture::picture(folder()), (FolderPicture::Picture{{"A.txt", "a"}}));
+    }
+
+    // The run renames a folder's files in the folder it holds open, with one record file that
+    // each step writes in place of the one before. A step that can neither finish nor be undone
+    // (another program took both names) keeps its record for the next start while the folder's
+    // later steps go on; a kill in a later step leaves that step's record, whole.
+    void laterStepsInTheFolder()
+    {
+        for (const char *name : {"a.txt", "b.txt", "c.txt"})
+            write(folder() + name, name);
+        static QByteArray here;
+        here = folderBytes();
+        QVERIFY(inChild([&] {
+            RenameFaults::switches().namesFoldCase = true;
+            RenameFaults::switches().reached = [](RenameFaults::Point point) {
+                static int steps = 0;
+                if (point != RenameFaults::Point::AfterFirstStep)
+                    return;
+                if (++steps == 1) {
+                    FolderPicture::createFile(here + "A.TXT", "other A");
+                    FolderPicture::createFile(here + "a.txt", "other a");
+                } else if (steps == 3) {
+                    ::raise(SIGKILL);
+                }
+            };
+            OpenFolder held;
+            held.hold(folder());
+            for (const char *name : {"a.txt", "b.txt", "c.txt"})
+                held.rename(QString::fromLatin1(name), QString::fromLatin1(name).toUpper());
+        }));
+        QCOMPARE(records().size(), 2);
+
+        QCOMPARE(RenameJournal::recover(), 1); // c.txt; a.txt's names are still taken
+        QCOMPARE(records().size(), 1);
+        QVERIFY(QFile::remove(folder() + "A.TXT"));
+        QCOMPARE(RenameJournal::recover(), 1);
+        QCOMPARE(
+            FolderPicture::picture(folder()),
+            (FolderPicture::Picture{
+                {"A.TXT", "a.txt"}, {"a.txt", "other a"}, {"B.TXT", "b.txt"}, {"C.TXT", "c.txt"}}));
+        QCOMPARE(records(), QStringList());
     }
 
     // A pipe or a link named like a record is left alone: neither recovery nor the next rename
