@@ -278,8 +278,9 @@ private Q_SLOTS:
     }
 
     // Another copy of the program that starts while a record is being written never takes the
-    // record for one cut short: the record is locked and whole before it bears its name, so that
-    // a kill after the first step still leaves it for the next start.
+    // record for one cut short: the record file is locked before it bears its name, and the
+    // record whole before the first step, so that a kill after that step still leaves it for the
+    // next start.
     void recordWrittenWhileAnotherCopyStarts()
     {
         write(folder() + "a.txt", "a");
