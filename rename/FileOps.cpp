@@ -61,11 +61,12 @@ bool linksUnsupported(int error)
 
 // Without RENAME_NOREPLACE: a hard link takes the new name only when it is free, at once, and
 // the old name is then removed (a symbolic link is linked itself, never its target). Where the
-// item cannot be linked (a folder, a file system without hard links), the new name is tested
-// just before a plain rename.
-int renameWithoutFlag(int folder, const QByteArray &from, const QByteArray &to)
+// item cannot be linked (a folder, a file system without hard links), a plain rename follows a
+// test of the new name: `tested` when the refused renameat2 call has just found it free.
+int renameWithoutFlag(int folder, const QByteArray &from, const QByteArray &to, bool tested,
+                      bool &hardLinks)
 {
-    if (!RenameFaults::switches().hardLinksUnsupported) {
+    if (hardLinks && !RenameFaults::switches().hardLinksUnsupported) {
         RenameFaults::reach(RenameFaults::Point::BeforeFallbackChange);
         if (::linkat(folder, from.constData(), folder, to.constData(), 0) == 0) {
             if (::unlinkat(folder, from.constData(), 0) == 0)
@@ -77,12 +78,21 @@ int renameWithoutFlag(int folder, const QByteArray &from, const QByteArray &to)
         const int error = errno;
         if (!linksUnsupported(error))
             return error;
+        // A folder is never linked and a file may have all the links it can: only another
+        // item's refusal says that the file system has no hard links.
+        struct stat item;
+        if (error != EMLINK &&
+            ::fstatat(folder, from.constData(), &item, AT_SYMLINK_NOFOLLOW) == 0 &&
+            !S_ISDIR(item.st_mode))
+            hardLinks = false;
     }
-    struct stat target;
-    if (::fstatat(folder, to.constData(), &target, AT_SYMLINK_NOFOLLOW) == 0)
-        return EEXIST;
-    if (errno != ENOENT)
-        return errno;
+    if (!tested) {
+        struct stat target;
+        if (::fstatat(folder, to.constData(), &target, AT_SYMLINK_NOFOLLOW) == 0)
+            return EEXIST;
+        if (errno != ENOENT)
+            return errno;
+    }
     RenameFaults::reach(RenameFaults::Point::BeforeFallbackChange);
     if (::renameat(folder, from.constData(), folder, to.constData()) == 0)
         return 0;
@@ -192,17 +202,24 @@ QString plainNameProblem(const QString &name, const QByteArray &bytes)
     return QString();
 }
 
-int renameNoReplace(int folder, const QByteArray &from, const QByteArray &to)
+// A file system that refuses the flag (FUSE, network shares) answers EINVAL only after the system
+// has looked the new name up afresh, under the folder's lock, and found it free (a taken name
+// gives EEXIST first): that is the test before the plain rename. A plain lookup could answer from
+// the cache instead, which on FUSE can still hold the spelling of a name that has just left it.
+// A kernel without renameat2 (ENOSYS) has looked at nothing.
+int renameNoReplace(int folder, const QByteArray &from, const QByteArray &to, bool *hardLinks)
 {
+    bool tested = false;
     if (!RenameFaults::switches().noReplaceUnsupported) {
         if (::renameat2(folder, from.constData(), folder, to.constData(), RENAME_NOREPLACE) == 0)
             return 0;
         const int error = errno;
         if (error != EINVAL && error != ENOSYS)
             return error;
+        tested = error == EINVAL;
     }
-    // The file system (or the kernel) does not offer the flag.
-    return renameWithoutFlag(folder, from, to);
+    bool links = true;
+    return renameWithoutFlag(folder, from, to, tested, hardLinks ? *hardLinks : links);
 }
 
 RenameResult renameInFolder(const QString &folder, const QString &name, const QString &newName)

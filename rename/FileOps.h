@@ -47,8 +47,11 @@ struct RenameResult {
 RenameResult renameInFolder(const QString &folder, const QString &name, const QString &newName);
 
 // Renames `from` to `to` in the folder open as `folder`, never replacing an item at `to`, as
-// renameInFolder does it. 0, or the system's error code.
-int renameNoReplace(int folder, const QByteArray &from, const QByteArray &to);
+// renameInFolder does it. With `hardLinks` (the folder's own note, true at first): a file system
+// found to refuse hard links has it set to false, and is not asked for one again (each refusal
+// costs a call to a FUSE file system). 0, or the system's error code.
+int renameNoReplace(int folder, const QByteArray &from, const QByteArray &to,
+                    bool *hardLinks = nullptr);
 
 // The system's own text for an error code, in the language of the system's locale.
 QString systemError(int code);

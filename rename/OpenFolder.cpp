@@ -74,6 +74,9 @@ void OpenFolder::release()
     m_path.clear();
     m_bytes.clear();
     m_identity = FileIdentity();
+    m_hardLinks = true;
+    m_foldsCase = false;
+    m_journal.close();
 }
 
 bool OpenFolder::statName(const QString &name, int flags) const
@@ -151,9 +154,11 @@ FileOps::RenameResult OpenFolder::renameNative(const QByteArray &from, const QBy
         return succeeded(newName);
     }
 
+    if (m_foldsCase && sameItemAllowed && RenameJournal::caseOnly(from, to))
+        return renameThroughTemporary(from, to, newName);
     const int error = RenameFaults::switches().namesFoldCase && RenameJournal::caseOnly(from, to)
                           ? EEXIST
-                          : FileOps::renameNoReplace(m_fd, from, to);
+                          : FileOps::renameNoReplace(m_fd, from, to, &m_hardLinks);
     // A new name that differs only in letter case can be taken by the item itself (a file system
     // that folds letter case finds the one entry under both spellings) or by another item (one
     // that tells letter case apart). The item's identity cannot tell, since some file systems give
@@ -173,7 +178,6 @@ FileOps::RenameResult OpenFolder::renameThroughTemporary(const QByteArray &from,
                                                          const QByteArray &to,
                                                          const QString &newName) const
 {
-    RenameJournal journal;
     RenameJournal::Step step;
     step.folder = m_bytes.endsWith('/') ? m_bytes : m_bytes + '/';
     step.from = from;
@@ -181,23 +185,26 @@ FileOps::RenameResult OpenFolder::renameThroughTemporary(const QByteArray &from,
     int error = EEXIST;
     for (int attempt = 0; attempt < 16 && error == EEXIST; ++attempt) {
         step.mark = RenameJournal::newMark();
-        journal.begin(step); // without a record, a kill between the steps leaves the temporary name
-        error = FileOps::renameNoReplace(m_fd, from, step.temporary());
+        // Without a record, a kill between the steps leaves the item on its temporary name.
+        m_journal.begin(step);
+        error = FileOps::renameNoReplace(m_fd, from, step.temporary(), &m_hardLinks);
     }
     if (error != 0) {
-        journal.finish();
+        m_journal.finish();
         return failed(error);
     }
     RenameFaults::reach(RenameFaults::Point::AfterFirstStep);
 
     const QByteArray temporary = step.temporary();
-    error = FileOps::renameNoReplace(m_fd, temporary, to);
+    error = FileOps::renameNoReplace(m_fd, temporary, to, &m_hardLinks);
     if (error == 0) {
-        journal.finish();
+        m_journal.finish();
+        m_foldsCase = true;
         return succeeded(newName);
     }
-    if (FileOps::renameNoReplace(m_fd, temporary, from) != 0) {
+    if (FileOps::renameNoReplace(m_fd, temporary, from, &m_hardLinks) != 0) {
         // Neither name can be taken now: the record stays, and the next start tries again.
+        m_journal.keep();
         FileOps::RenameResult result = failed(error);
         result.nameAfter = NativeText::decode(temporary);
         result.error += QStringLiteral(" (") +
@@ -206,6 +213,6 @@ FileOps::RenameResult OpenFolder::renameThroughTemporary(const QByteArray &from,
         result.code = 0; // not a name that is taken: the file sits on neither
         return result;
     }
-    journal.finish();
+    m_journal.finish();
     return failed(error);
 }

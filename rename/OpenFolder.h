@@ -2,6 +2,7 @@
 
 #include "rename/FileIdentity.h"
 #include "rename/FileOps.h"
+#include "rename/RenameJournal.h"
 
 #include <QByteArray>
 #include <QString>
@@ -55,7 +56,9 @@ public:
     // Where the new name differs only in letter case and the rename finds it taken, only with
     // `sameItemAllowed` does the item go through a temporary name, which renames it where the
     // taker was the item itself (a file system that folds letter case) and counts the name as
-    // taken (EEXIST) where it is another item; without, the name counts as taken at once.
+    // taken (EEXIST) where it is another item; without, the name counts as taken at once. Once
+    // the taker has been the item itself, the folder's file system folds letter case, and the
+    // case-only renames that follow in the folder take the temporary name at once.
     FileOps::RenameResult renameNative(const QByteArray &from, const QByteArray &to,
                                        const QString &newName, bool sameItemAllowed = true) const;
 
@@ -68,4 +71,8 @@ private:
     QString m_path;
     QByteArray m_bytes; // the path in the file system's encoding
     FileIdentity m_identity;
+    // What the renames in the folder have found out about its file system so far.
+    mutable bool m_hardLinks = true;  // not refused yet
+    mutable bool m_foldsCase = false; // a new spelling was taken by the item itself
+    mutable RenameJournal m_journal;  // the record of a rename through a temporary name
 };

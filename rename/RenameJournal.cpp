@@ -42,11 +42,13 @@ QString &journalFolder()
     return folder;
 }
 
+// Writes the data from the start of the file.
 bool writeAll(int fd, const QByteArray &data)
 {
     qsizetype done = 0;
     while (done < data.size()) {
-        const ssize_t written = ::write(fd, data.constData() + done, size_t(data.size() - done));
+        const ssize_t written =
+            ::pwrite(fd, data.constData() + done, size_t(data.size() - done), off_t(done));
         if (written < 0 && errno == EINTR)
             continue;
         if (written <= 0)
@@ -93,6 +95,8 @@ bool isMark(const QByteArray &mark)
     return true;
 }
 
+// A path or name of a record: its exact bytes, never empty, and without a NUL, at which the
+// system would cut it short and so reach another item than the one recorded.
 bool name(const QByteArray &line, const char *key, QByteArray *bytes)
 {
     const QByteArray prefix = QByteArray(key) + ' ';
@@ -100,7 +104,7 @@ bool name(const QByteArray &line, const char *key, QByteArray *bytes)
         return false;
     const QByteArray hex = line.mid(prefix.size());
     *bytes = QByteArray::fromHex(hex);
-    return !bytes->isEmpty() && bytes->toHex() == hex;
+    return !bytes->isEmpty() && bytes->toHex() == hex && !bytes->contains('\0');
 }
 
 bool occupied(int folder, const QByteArray &name)
@@ -247,18 +251,15 @@ RenameJournal::~RenameJournal()
     close();
 }
 
-// The record is written to a staging file, locked before anything is in it, and given its
-// record name only once it is whole and on disk. A recovery that removed the staging file in
-// the moment before it was locked makes the record name missing: another attempt follows.
-int RenameJournal::begin(const Step &step)
+// The record file is made under a staging name, locked before it is given its record name, so
+// that no other copy of the program ever takes it for one that a killed program left. A recovery
+// that removed the staging file in the moment before it was locked makes the record name
+// missing: another attempt follows.
+int RenameJournal::makeFile()
 {
-    finish();
     const QString where = folder();
     if (where.isEmpty())
         return ENOENT;
-    const QByteArray data = encode(step);
-    if (data.size() > MaxRecord)
-        return ENAMETOOLONG;
     if (!QDir().mkpath(where))
         return EACCES;
     const QByteArray folderBytes = QFile::encodeName(QDir(where).absolutePath()) + '/';
@@ -276,14 +277,10 @@ int RenameJournal::begin(const Step &step)
             continue;
         }
         RenameFaults::reach(RenameFaults::Point::RecordCreated);
-        errno = 0;
-        if (::flock(m_fd, LOCK_EX) != 0 || !writeAll(m_fd, data) || ::fsync(m_fd) != 0)
-            error = errno ? errno : EIO;
-        else
-            error = FileOps::renameNoReplace(dir, staging, record);
+        error =
+            ::flock(m_fd, LOCK_EX) == 0 ? FileOps::renameNoReplace(dir, staging, record) : errno;
         if (error == 0) {
             m_path = folderBytes + record;
-            ::fsync(dir);
             break;
         }
         ::unlinkat(dir, staging.constData(), 0);
@@ -294,17 +291,54 @@ int RenameJournal::begin(const Step &step)
     return error;
 }
 
-void RenameJournal::finish()
+// The record is emptied before the next one is written, so that a kill in the middle of the
+// write leaves a record cut short, which moves nothing, never a mix of two.
+//
+// Nothing is synced: what the record has to outlast is a kill of the program, and the system
+// keeps what the program wrote for the next start to read. Waiting for the disk at every step
+// would cost more than the two renames it records. A crash of the system or a power loss can
+// lose the record of a step under way or cut it short; the item then keeps whichever of its
+// names the disk holds (at worst the temporary one), and a record that is not whole moves
+// nothing.
+int RenameJournal::begin(const Step &step)
 {
-    if (!m_path.isEmpty())
-        ::unlink(m_path.constData());
-    close();
+    finish();
+    const QByteArray data = encode(step);
+    if (data.size() > MaxRecord)
+        return ENAMETOOLONG;
+    if (m_fd < 0) {
+        if (const int error = makeFile(); error != 0)
+            return error;
+    }
+    errno = 0;
+    if (!writeAll(m_fd, data)) {
+        const int error = errno ? errno : EIO;
+        close(); // nothing is left behind
+        return error;
+    }
+    m_written = true;
+    return 0;
 }
 
-void RenameJournal::close()
+void RenameJournal::finish()
+{
+    if (m_written && ::ftruncate(m_fd, 0) != 0)
+        close();
+    m_written = false;
+}
+
+void RenameJournal::keep()
 {
     if (m_fd >= 0)
         ::close(m_fd);
     m_fd = -1;
     m_path.clear();
+    m_written = false;
+}
+
+void RenameJournal::close()
+{
+    if (!m_path.isEmpty())
+        ::unlink(m_path.constData());
+    keep();
 }

@@ -5,16 +5,17 @@
 
 // The record of a rename that goes through a temporary name (a file system that folds letter
 // case finds the new spelling taken by the item itself, so the item has to leave its name before
-// it can take the new one). The record is written to disk before the first step and removed
-// after the last, so that a program killed between the steps leaves the record behind, and the
-// next start (or the next rename run) can finish the rename or undo it: the item then bears its
-// new or its old name, never the temporary one for good.
+// it can take the new one). The record is written before the first step and emptied after the
+// last, so that a program killed between the steps leaves the record behind, and the next start
+// (or the next rename run) can finish the rename or undo it: the item then bears its new or its
+// old name, never the temporary one for good.
 //
-// Each record is a file of its own in the journal folder. It is written, locked and synced under
-// a staging name and only then given its record name, so that no other copy of the program ever
-// reads a record that is incomplete or takes over a step that is still under way. Recovery moves
-// only an item that bears exactly the temporary name the program makes for the record's new name
-// and mark, and only back to a spelling of that name.
+// The records are files in the journal folder, one for each RenameJournal (the rename run keeps
+// one for each folder it works in), each holding the record of the step under way. A file is
+// locked under a staging name before it gets its record name and stays locked while the program
+// uses it, so that no other copy of the program ever takes over a step that is still under way.
+// Recovery acts only on a whole record, moves only an item that bears exactly the temporary name
+// the program makes for the record's new name and mark, and only to a spelling of that name.
 class RenameJournal {
 public:
     struct Step {
@@ -51,19 +52,28 @@ public:
     RenameJournal(const RenameJournal &) = delete;
     RenameJournal &operator=(const RenameJournal &) = delete;
 
-    // Writes the step's record and waits until it is on disk. 0, or the error code when the
-    // record cannot be written (nothing is left behind then).
+    // Writes the step's record before the step's first rename. The first step makes the record
+    // file, which stays locked for the steps that follow, each writing its record in place of
+    // the last. 0, or the error code when the record cannot be written (nothing is left behind
+    // then).
     int begin(const Step &step);
-    // Removes the record: the rename is done, or was undone.
+    // The rename is done, or was undone: the record is emptied.
     void finish();
+    // The rename could be neither finished nor undone: the record stays for the next start,
+    // and the next step writes a record file of its own.
+    void keep();
+    // Removes the record file (its record emptied or kept by then).
+    void close();
 
     static QByteArray encode(const Step &step);
-    // False unless the text is one whole record (up to its end line) of a case-only rename.
+    // False unless the text is one whole record (up to its end line) of a case-only rename whose
+    // folder and names reach exactly the recorded items (no NUL byte, no "/" in a name).
     static bool decode(const QByteArray &text, Step *step);
 
 private:
-    void close();
+    int makeFile();
 
     int m_fd = -1;
     QByteArray m_path;
+    bool m_written = false; // the record file holds a record
 };

@@ -2,6 +2,7 @@
 // system itself costs, and the program's start-up against a minimal Qt Widgets program.
 //
 //   vornalix_bench [--sizes 1000,10000,100000] [--repeats 3] [--startup-runs 7] [--dir FOLDER]
+//                  [--exfat-files N]
 //
 // For each size N it creates N empty files in a fresh folder beside the build (or in --dir, say
 // /dev/shm for a run on tmpfs), drops them on the real main window (a drag whose data is the
@@ -20,11 +21,19 @@
 // gap between two turns is the longest the window could not answer the user. It is given per
 // phase (the drop with its preview, the rename run), and for the first turn after each phase
 // began (how long a drop or a run blocks before anything can show).
+//
+// Then, where FUSE and a loop device can be used (as the superuser), it renames files that differ
+// only in letter case (Replace "a" with "A") on an exFAT image mounted through FUSE, through the
+// real window as above, against the bare loop of the two renames per file that such a rename
+// takes on a file system that folds letter case (old name to a temporary one, then to the new
+// name). --exfat-files N sets their number (0 skips it); it is 2,000, or the largest of the sizes
+// when that is smaller.
 
 #include "app/App.h"
 #include "app/Startup.h"
 #include "rename/ListGuard.h"
 #include "support/DropSimulator.h"
+#include "support/ExfatImage.h"
 #include "support/ForeignDragData.h"
 #include "ui/main/Window1.h"
 
@@ -35,6 +44,7 @@
 #include <QMainWindow>
 #include <QMimeData>
 #include <QProcess>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QTimer>
@@ -60,12 +70,25 @@ QString newFileName(int i)
     return QStringLiteral("IMG_photo%1_%2.jpg").arg(i).arg(i, 5, 10, QLatin1Char('0'));
 }
 
+// The names of the case-only renames on exFAT.
+QString caseFileName(int i)
+{
+    return QStringLiteral("a_photo%1.jpg").arg(i);
+}
+
+QString caseNewFileName(int i)
+{
+    return QStringLiteral("A_photo%1.jpg").arg(i);
+}
+
+using NameOf = QString (*)(int);
+
 // Files are numbered in the order the program sorts them (natural order), so file i gets the
 // sequence number i.
-void makeFiles(const QString &folder, int count)
+void makeFiles(const QString &folder, int count, NameOf name = fileName)
 {
     for (int i = 1; i <= count; ++i) {
-        const QByteArray path = QFile::encodeName(folder + QLatin1Char('/') + fileName(i));
+        const QByteArray path = QFile::encodeName(folder + QLatin1Char('/') + name(i));
         const int fd = ::open(path.constData(), O_CREAT | O_WRONLY | O_EXCL, 0644);
         if (fd >= 0)
             ::close(fd);
@@ -107,11 +130,15 @@ double floorMs(const QString &folder, int count)
     return ms;
 }
 
-int countRenamed(const QString &folder, int count)
+// The new names found in the folder's listing, spelt exactly so (a file system that folds letter
+// case finds a file under any spelling of its name).
+int countRenamed(const QString &folder, int count, NameOf newName = newFileName)
 {
+    const QStringList listed = QDir(folder).entryList(QDir::Files, QDir::NoSort);
+    const QSet<QString> names(listed.begin(), listed.end());
     int renamed = 0;
     for (int i = 1; i <= count; ++i) {
-        if (QFileInfo::exists(folder + QLatin1Char('/') + newFileName(i)))
+        if (names.contains(newName(i)))
             ++renamed;
     }
     return renamed;
@@ -226,7 +253,8 @@ void waitForIdle()
 
 // The drop of n files on the left list, timed until the preview has finished, then the rename
 // run. False when a file did not get its new name.
-bool timeProgram(const QString &folder, int n, Timing &timing)
+bool timeProgram(const QString &folder, int n, Timing &timing, NameOf name = fileName,
+                 NameOf newName = newFileName)
 {
     Window1 *window = theWindow1();
     // The drag's data, made by the drag source before the drag starts: the bytes of the URI
@@ -237,7 +265,7 @@ bool timeProgram(const QString &folder, int n, Timing &timing)
         QList<QUrl> urls;
         urls.reserve(n);
         for (int i = 1; i <= n; ++i)
-            urls.append(QUrl::fromLocalFile(folder + QLatin1Char('/') + fileName(i)));
+            urls.append(QUrl::fromLocalFile(folder + QLatin1Char('/') + name(i)));
         mime = std::make_unique<ForeignDragData>(QStringLiteral("text/uri-list"),
                                                  DropSimulator::uriList(urls));
     }
@@ -266,7 +294,7 @@ bool timeProgram(const QString &folder, int n, Timing &timing)
     timing.renamePeakMb = peakResidentMb();
     theApp()->initFields(QStringLiteral("N"));
     settle(); // the emptied lists are shown, as they would be before a user's next drop
-    return countRenamed(folder, n) == n;
+    return countRenamed(folder, n, newName) == n;
 }
 
 bool measureSize(const QString &base, int n, int repeats, QList<Row> &rows)
@@ -346,6 +374,92 @@ void printGrowth(const QList<Row> &rows)
     }
 }
 
+// The two renames per file of a case-only rename on a file system that folds letter case, bare:
+// the old name to a temporary one, then the temporary name to the new one.
+double twoStepFloorMs(const QString &folder, int count)
+{
+    const int dirFd = ::open(QFile::encodeName(folder).constData(), O_PATH | O_DIRECTORY);
+    std::vector<QByteArray> oldNames;
+    std::vector<QByteArray> newNames;
+    std::vector<QByteArray> temporaryNames;
+    for (int i = 1; i <= count; ++i) {
+        oldNames.push_back(QFile::encodeName(caseFileName(i)));
+        newNames.push_back(QFile::encodeName(caseNewFileName(i)));
+        temporaryNames.push_back(newNames.back() + " (renaming 0000abcd)");
+    }
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < count; ++i) {
+        ::renameat(dirFd, oldNames[i].constData(), dirFd, temporaryNames[i].constData());
+        ::renameat(dirFd, temporaryNames[i].constData(), dirFd, newNames[i].constData());
+    }
+    const double ms = timer.nsecsElapsed() / 1e6;
+    ::close(dirFd);
+    return ms;
+}
+
+// Case-only renames of n files on exFAT through FUSE, through the real window, against the bare
+// two-step loop on the same file system; a line saying why it is skipped where it cannot run.
+bool measureCaseOnExfat(const QString &base, int n, int repeats)
+{
+    QTemporaryDir where(base + QStringLiteral("/exfat-XXXXXX"));
+    ExfatImage exfat;
+    // Empty files take only their entries in the folder: 1 KiB each is ample for every repeat.
+    const QString unavailable = exfat.mount(where.path(), 32 + n / 1024);
+    if (!unavailable.isEmpty()) {
+        std::printf("case-only renames on exFAT through FUSE: skipped (%s)\n",
+                    qPrintable(unavailable));
+        std::fflush(stdout);
+        return true;
+    }
+    Window1 *window = theWindow1();
+    for (QLineEdit *field : {window->TFPrepend(), window->TFAddSeqStart(), window->TFAddSeqIncr()})
+        field->clear();
+    window->TFReplace1()->setText(QStringLiteral("a"));
+    window->TFReplace2()->setText(QStringLiteral("A"));
+
+    QList<double> ours;
+    QList<double> floors;
+    bool ok = true;
+    for (int repeat = 0; repeat < repeats; ++repeat) {
+        const QString program = exfat.path() + QStringLiteral("/ours-%1").arg(repeat);
+        const QString floor = exfat.path() + QStringLiteral("/floor-%1").arg(repeat);
+        QDir().mkdir(program);
+        QDir().mkdir(floor);
+        makeFiles(program, n, caseFileName);
+        makeFiles(floor, n, caseFileName);
+        flushDisk(exfat.path());
+        flushDisk(base);
+
+        Timing timing;
+        bool renamed = true;
+        if (repeat % 2 == 0) {
+            timing.floor = twoStepFloorMs(floor, n);
+            flushDisk(exfat.path());
+            renamed = timeProgram(program, n, timing, caseFileName, caseNewFileName);
+        } else {
+            renamed = timeProgram(program, n, timing, caseFileName, caseNewFileName);
+            flushDisk(exfat.path());
+            timing.floor = twoStepFloorMs(floor, n);
+        }
+        if (!renamed || countRenamed(floor, n, caseNewFileName) != n) {
+            std::fprintf(stderr, "exFAT, N=%d: not every file was renamed by the %s\n", n,
+                         renamed ? "floor loop" : "program");
+            ok = false;
+        }
+        ours.append(timing.rename);
+        floors.append(timing.floor);
+    }
+    window->TFReplace1()->clear();
+    window->TFReplace2()->clear();
+    std::printf("case-only renames on exFAT through FUSE, %d files: ours %.1f ms, bare two-step "
+                "loop %.1f ms, ratio %.2f (medians of %d)\n",
+                n, median(ours), median(floors), median(ours) / std::max(median(floors), 1e-3),
+                repeats);
+    std::fflush(stdout);
+    return ok;
+}
+
 // Start-up: a child process that runs the program's own start-up (or a minimal Qt Widgets
 // program) and says "shown" when its main window first paints.
 class FirstPaint : public QObject {
@@ -397,6 +511,7 @@ int main(int argc, char **argv)
     QList<int> sizes{1000, 10000, 100000};
     int startupRuns = 7;
     int repeats = 3;
+    int exfatFiles = -1;
     QString dir;
     for (int i = 1; i < argc; ++i) {
         const QByteArray arg = argv[i];
@@ -410,6 +525,8 @@ int main(int argc, char **argv)
             repeats = std::max(1, QByteArray(argv[++i]).toInt());
         } else if (arg == "--dir" && i + 1 < argc) {
             dir = QFile::decodeName(argv[++i]);
+        } else if (arg == "--exfat-files" && i + 1 < argc) {
+            exfatFiles = std::max(0, QByteArray(argv[++i]).toInt());
         } else if (arg == "--startup-runs" && i + 1 < argc) {
             startupRuns = std::max(1, QByteArray(argv[++i]).toInt());
         }
@@ -436,6 +553,11 @@ int main(int argc, char **argv)
     for (int n : sizes)
         ok = measureSize(base, n, repeats, rows) && ok;
     printGrowth(rows);
+    if (exfatFiles < 0)
+        exfatFiles =
+            sizes.isEmpty() ? 2000 : std::min(2000, *std::max_element(sizes.begin(), sizes.end()));
+    if (exfatFiles > 0)
+        ok = measureCaseOnExfat(base, exfatFiles, repeats) && ok;
 
     // The files of the sizes above are still being written back: start-up is timed on a
     // quiet disk.

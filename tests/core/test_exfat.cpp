@@ -6,13 +6,12 @@
 #include "rename/RenameFaults.h"
 #include "rename/RenameJournal.h"
 #include "rename/RenameStep.h"
+#include "support/ExfatImage.h"
 #include "support/FolderPicture.h"
 #include "support/RenameStepFixture.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -30,38 +29,15 @@ using RenameStepFixture::English;
 // Renames on a real exFAT file system (an image attached to a loop device and mounted through
 // FUSE), which folds letter case, gives each spelling of a name an inode number of its own and a
 // node a new number once the kernel has forgotten it. Skipped, with the reason, where FUSE, a loop
-// device or the exFAT tools are missing (tools/install-deps.sh installs the tools).
+// device or the exFAT tools are missing (ExfatImage).
 class ExfatTest : public QObject {
     Q_OBJECT
 
 private:
     QTemporaryDir m_image;
     QTemporaryDir *m_journal = nullptr;
+    ExfatImage m_exfat;
     QString m_mount;
-    QString m_loop;
-    bool m_mounted = false;
-
-    static QString tool(const QString &name)
-    {
-        return QStandardPaths::findExecutable(name, {"/usr/sbin", "/sbin", "/usr/bin", "/bin"});
-    }
-
-    // Runs a tool; its error output when it fails, else an empty text.
-    static QString run(const QString &program, const QStringList &arguments,
-                       QString *output = nullptr)
-    {
-        QProcess process;
-        process.start(program, arguments);
-        if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit ||
-            process.exitCode() != 0) {
-            const QString error = QString::fromLocal8Bit(process.readAllStandardError()).trimmed();
-            return program + QLatin1String(": ") +
-                   (error.isEmpty() ? process.errorString() : error);
-        }
-        if (output)
-            *output = QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
-        return QString();
-    }
 
     // Makes the kernel forget every unused cached folder and file; the reason when it cannot.
     static QString forgetCached()
@@ -87,40 +63,11 @@ private:
 private Q_SLOTS:
     void initTestCase()
     {
-        if (!QFile::exists(QStringLiteral("/dev/fuse")))
-            QSKIP("no /dev/fuse: FUSE file systems cannot be mounted here");
-        if (::geteuid() != 0)
-            QSKIP("attaching a loop device needs the superuser");
-        const QString mkfs = tool(QStringLiteral("mkfs.exfat"));
-        const QString mount = tool(QStringLiteral("mount.exfat-fuse"));
-        const QString losetup = tool(QStringLiteral("losetup"));
-        if (mkfs.isEmpty() || mount.isEmpty() || losetup.isEmpty())
-            QSKIP("mkfs.exfat, mount.exfat-fuse or losetup is missing (packages exfatprogs, "
-                  "exfat-fuse, mount)");
         QVERIFY(m_image.isValid());
-        const QString image = m_image.filePath(QStringLiteral("exfat.img"));
-        QFile file(image);
-        QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(16 * 1024 * 1024));
-        file.close();
-        const QString made = run(mkfs, {image});
-        QVERIFY2(made.isEmpty(), qPrintable(made));
-        const QString attached = run(losetup, {"--find", "--show", image}, &m_loop);
-        if (!attached.isEmpty())
-            QSKIP(qPrintable(QStringLiteral("no loop device: ") + attached));
-        m_mount = m_image.filePath(QStringLiteral("mount"));
-        QVERIFY(QDir().mkdir(m_mount));
-        const QString mounted = run(mount, {m_loop, m_mount});
-        if (!mounted.isEmpty())
-            QSKIP(qPrintable(QStringLiteral("the exFAT image cannot be mounted: ") + mounted));
-        m_mounted = true;
-    }
-
-    void cleanupTestCase()
-    {
-        if (m_mounted)
-            run(tool(QStringLiteral("umount")), {m_mount});
-        if (!m_loop.isEmpty())
-            run(tool(QStringLiteral("losetup")), {"--detach", m_loop});
+        const QString unavailable = m_exfat.mount(m_image.path(), 16);
+        if (!unavailable.isEmpty())
+            QSKIP(qPrintable(unavailable));
+        m_mount = m_exfat.path();
     }
 
     void init()
@@ -141,52 +88,78 @@ private Q_SLOTS:
     }
 
     // The file system reports the new spelling as an existing item with an inode number of its
-    // own: the file is renamed all the same, with its contents, and no record stays. So it is
-    // where the journal folder cannot be written.
-    void caseOnlyRenameIsDone_data()
+    // own: the file is renamed all the same, with its contents, and no record stays. So are the
+    // files after it in the same folder, which the run renames in the folder it holds open, and so
+    // it is where the journal folder cannot be written.
+    void caseOnlyRenamesAreDone_data()
     {
         QTest::addColumn<bool>("journalWritable");
         QTest::newRow("journal") << true;
         QTest::newRow("journal folder cannot be written") << false;
     }
 
-    void caseOnlyRenameIsDone()
+    void caseOnlyRenamesAreDone()
     {
         QFETCH(bool, journalWritable);
         if (!journalWritable)
             RenameJournal::setFolder(QStringLiteral("/dev/null/steps"));
-        const RenameStep::Result result =
-            RenameStep::apply(FileEntry::make(folder() + "photo.jpg", "photo.jpg"),
-                              QStringLiteral("Photo.jpg"), English);
-        QCOMPARE(result.line, QStringLiteral("--> renamed : 'photo.jpg' to 'Photo.jpg'"));
-        QCOMPARE(FolderPicture::picture(m_mount), (FolderPicture::Picture{{"Photo.jpg", "photo"}}));
+        QVERIFY(FolderPicture::createFile(QFile::encodeName(folder() + "song.mp3"), "song"));
+        QVERIFY(FolderPicture::createFile(QFile::encodeName(folder() + "text.txt"), "text"));
+        OpenFolder held;
+        for (const QString name : {"photo.jpg", "song.mp3", "text.txt"}) {
+            const QString newName = name.at(0).toUpper() + name.mid(1);
+            const RenameStep::Result result =
+                RenameStep::apply(FileEntry::make(folder() + name, name), newName, English, held);
+            QCOMPARE(result.line, QStringLiteral("--> renamed : '%1' to '%2'").arg(name, newName));
+        }
+        held.release();
+        QCOMPARE(FolderPicture::picture(m_mount),
+                 (FolderPicture::Picture{
+                     {"Photo.jpg", "photo"}, {"Song.mp3", "song"}, {"Text.txt", "text"}}));
         QCOMPARE(records(), QStringList());
     }
 
     // A program killed between the two steps leaves the file on its temporary name and the
-    // record; the next start puts the file on its new name.
+    // record, also after other renames in the same folder; the next start puts the file on its
+    // new name.
+    void killBetweenStepsIsRecovered_data()
+    {
+        QTest::addColumn<QStringList>("before");
+        QTest::newRow("first in its folder") << QStringList();
+        QTest::newRow("after others in its folder") << QStringList{"song.mp3", "text.txt"};
+    }
+
     void killBetweenStepsIsRecovered()
     {
+        QFETCH(QStringList, before);
+        FolderPicture::Picture after{{"Photo.jpg", "photo"}};
+        for (const QString &name : before) {
+            QVERIFY(FolderPicture::createFile(QFile::encodeName(folder() + name), "other"));
+            after.insert(QFile::encodeName(name.at(0).toUpper() + name.mid(1)), "other");
+        }
         const pid_t child = ::fork();
         if (child == 0) {
+            static int steps = 0;
+            static int killAt = 0;
+            killAt = int(before.size()) + 1;
             RenameFaults::switches().reached = [](RenameFaults::Point point) {
-                if (point == RenameFaults::Point::AfterFirstStep)
+                if (point == RenameFaults::Point::AfterFirstStep && ++steps == killAt)
                     ::raise(SIGKILL);
             };
-            FileOps::renameInFolder(folder(), QStringLiteral("photo.jpg"),
-                                    QStringLiteral("Photo.jpg"));
+            OpenFolder held;
+            held.hold(folder());
+            for (const QString &name : before + QStringList{"photo.jpg"})
+                held.rename(name, name.at(0).toUpper() + name.mid(1));
             ::_exit(0);
         }
         int status = 0;
         QCOMPARE(::waitpid(child, &status, 0), child);
         QVERIFY(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
-        const QList<QByteArray> left = FolderPicture::picture(m_mount).keys();
-        QCOMPARE(left.size(), 1);
-        QVERIFY2(left.at(0).startsWith("Photo.jpg (renaming "), left.at(0).constData());
+        QVERIFY(!FolderPicture::picture(m_mount).contains("photo.jpg"));
         QCOMPARE(records().size(), 1);
 
         QCOMPARE(RenameJournal::recover(), 1);
-        QCOMPARE(FolderPicture::picture(m_mount), (FolderPicture::Picture{{"Photo.jpg", "photo"}}));
+        QCOMPARE(FolderPicture::picture(m_mount), after);
         QCOMPARE(records(), QStringList());
     }
 

@@ -1,5 +1,6 @@
 #include "rename/FileOps.h"
 #include "rename/NativeText.h"
+#include "rename/OpenFolder.h"
 #include "rename/RenameFaults.h"
 #include "support/RenameStepFixture.h"
 
@@ -250,19 +251,33 @@ private Q_SLOTS:
     }
 
     // Without RENAME_NOREPLACE, a file that another program puts at the new name just before
-    // the rename is kept: the link cannot take a name that is taken.
+    // the rename is kept: the link cannot take a name that is taken. So it is after a folder
+    // (which cannot be linked) was renamed in the same folder held open.
+    void keepsAFileThatAppearsWithoutTheFlag_data()
+    {
+        QTest::addColumn<bool>("folderFirst");
+        QTest::newRow("alone") << false;
+        QTest::newRow("after a folder") << true;
+    }
+
     void keepsAFileThatAppearsWithoutTheFlag()
     {
+        QFETCH(bool, folderFirst);
         useFileSystem(QStringLiteral("links"));
         write(folder() + "a.txt", "A");
+        OpenFolder held;
+        QVERIFY(held.hold(folder()));
+        if (folderFirst) {
+            QVERIFY(QDir().mkdir(folder() + "d"));
+            QVERIFY(held.rename(QStringLiteral("d"), QStringLiteral("e")).ok);
+        }
         static QString appearing;
         appearing = folder() + "b.txt";
         RenameFaults::switches().reached = [](RenameFaults::Point) {
             if (!QFileInfo::exists(appearing))
                 write(appearing, "other");
         };
-        const auto result =
-            FileOps::renameInFolder(folder(), QStringLiteral("a.txt"), QStringLiteral("b.txt"));
+        const auto result = held.rename(QStringLiteral("a.txt"), QStringLiteral("b.txt"));
         QVERIFY(!result.ok);
         QCOMPARE(result.error, QStringLiteral("File exists"));
         QCOMPARE(read(folder() + "a.txt"), QByteArray("A"));

@@ -1,5 +1,6 @@
 #include "rename/FileOps.h"
 #include "rename/NativeText.h"
+#include "rename/OpenFolder.h"
 #include "rename/RenameFaults.h"
 #include "rename/RenameJournal.h"
 #include "support/FolderPicture.h"
@@ -170,6 +171,47 @@ private Q_SLOTS:
         QCOMPARE(FolderPicture::picture(folder()), (FolderPicture::Picture{{"A.txt", "a"}}));
     }
 
+    // The run renames a folder's files in the folder it holds open, with one record file that
+    // each step writes in place of the one before. A step that can neither finish nor be undone
+    // (another program took both names) keeps its record for the next start while the folder's
+    // later steps go on; a kill in a later step leaves that step's record, whole.
+    void laterStepsInTheFolder()
+    {
+        for (const char *name : {"a.txt", "b.txt", "c.txt"})
+            write(folder() + name, name);
+        static QByteArray here;
+        here = folderBytes();
+        QVERIFY(inChild([&] {
+            RenameFaults::switches().namesFoldCase = true;
+            RenameFaults::switches().reached = [](RenameFaults::Point point) {
+                static int steps = 0;
+                if (point != RenameFaults::Point::AfterFirstStep)
+                    return;
+                if (++steps == 1) {
+                    FolderPicture::createFile(here + "A.TXT", "other A");
+                    FolderPicture::createFile(here + "a.txt", "other a");
+                } else if (steps == 3) {
+                    ::raise(SIGKILL);
+                }
+            };
+            OpenFolder held;
+            held.hold(folder());
+            for (const char *name : {"a.txt", "b.txt", "c.txt"})
+                held.rename(QString::fromLatin1(name), QString::fromLatin1(name).toUpper());
+        }));
+        QCOMPARE(records().size(), 2);
+
+        QCOMPARE(RenameJournal::recover(), 1); // c.txt; a.txt's names are still taken
+        QCOMPARE(records().size(), 1);
+        QVERIFY(QFile::remove(folder() + "A.TXT"));
+        QCOMPARE(RenameJournal::recover(), 1);
+        QCOMPARE(
+            FolderPicture::picture(folder()),
+            (FolderPicture::Picture{
+                {"A.TXT", "a.txt"}, {"a.txt", "other a"}, {"B.TXT", "b.txt"}, {"C.TXT", "c.txt"}}));
+        QCOMPARE(records(), QStringList());
+    }
+
     // A pipe or a link named like a record is left alone: neither recovery nor the next rename
     // waits on it or reads through it.
     void pipesAndLinksInTheJournal()
@@ -236,8 +278,9 @@ private Q_SLOTS:
     }
 
     // Another copy of the program that starts while a record is being written never takes the
-    // record for one cut short: the record is locked and whole before it bears its name, so that
-    // a kill after the first step still leaves it for the next start.
+    // record for one cut short: the record file is locked before it bears its name, and the
+    // record whole before the first step, so that a kill after that step still leaves it for the
+    // next start.
     void recordWrittenWhileAnotherCopyStarts()
     {
         write(folder() + "a.txt", "a");
@@ -325,6 +368,46 @@ private Q_SLOTS:
         RenameJournal::recover();
         QCOMPARE(FolderPicture::picture(folder()), (FolderPicture::Picture{{after, "x"}}));
         QCOMPARE(records(), recordStays ? QStringList{"step-1"} : QStringList());
+    }
+
+    // The system cuts a path at a NUL byte, so a record whose folder or names hold one (or whose
+    // names hold "/") would act on other items than it names: it is not whole, moves nothing
+    // and goes, while a rename that a kill really left half done beside it is finished.
+    void recordsNamingOtherItemsAreNotWhole_data()
+    {
+        QTest::addColumn<QByteArray>("item");
+        QTest::addColumn<QByteArray>("folderTail");
+        QTest::addColumn<QByteArray>("from");
+        QTest::addColumn<QByteArray>("to");
+        // clang-format off
+        QTest::newRow("NUL ending both names")
+            << QByteArray("Photo.jpg") << QByteArray() << QByteArray("photo.jpg\0", 10) << QByteArray("Photo.jpg\0", 10);
+        QTest::newRow("NUL in the folder")
+            << QByteArray("B.txt (renaming 0000abcd)") << QByteArray("\0/", 2) << QByteArray("b.txt") << QByteArray("B.txt");
+        QTest::newRow("\"/\" in the names")
+            << QByteArray("sub/B.txt (renaming 0000abcd)") << QByteArray() << QByteArray("sub/b.txt") << QByteArray("sub/B.txt");
+        // clang-format on
+    }
+
+    void recordsNamingOtherItemsAreNotWhole()
+    {
+        QFETCH(QByteArray, item);
+        QFETCH(QByteArray, folderTail);
+        QFETCH(QByteArray, from);
+        QFETCH(QByteArray, to);
+        QVERIFY(QDir().mkpath(folder() + "sub"));
+        QVERIFY(FolderPicture::createFile(folderBytes() + item, "x"));
+        write(folder() + "a.txt", "a");
+        QVERIFY(
+            renameKilledAfterFirstStep(folder(), QStringLiteral("a.txt"), QStringLiteral("A.txt")));
+        writeRecord(QStringLiteral("step-other"),
+                    RenameJournal::encode({folderBytes() + folderTail, from, to, "0000abcd"}));
+        QCOMPARE(records().size(), 2);
+
+        QCOMPARE(RenameJournal::recover(), 1);
+        const FolderPicture::Picture after{{item, "x"}, {"A.txt", "a"}, {"sub", "<folder>"}};
+        QCOMPARE(FolderPicture::picture(folder()), after);
+        QCOMPARE(records(), QStringList());
     }
 };
 
