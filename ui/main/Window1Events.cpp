@@ -310,8 +310,8 @@ void Window1::closeEvent(QCloseEvent *event)
     if (!event->isAccepted())
         return;
     // A preview or a rename run that lets events run still works with this window: it is
-    // deleted once they have returned (a preview stops at once, a run handles its files to the
-    // end), not while they are in the middle of a file.
+    // deleted once they have returned (a preview stops at once, a run after the file at hand),
+    // not while they are in the middle of a file.
     ListGuard &guard = theApp()->guard();
     if (guard.work() != ListGuard::Work::Idle && testAttribute(Qt::WA_DeleteOnClose)) {
         setAttribute(Qt::WA_DeleteOnClose, false);
