@@ -63,7 +63,7 @@ void RenameBatch::work()
         if (m_stop.load(std::memory_order_acquire))
             break;
         const qsizetype j = m_todo[k];
-        const std::optional<FileIdentity> listed = m_listed.folderOf(m_entries.at(j));
+        const std::optional<FileIdentity> listed = m_listed.folderOf(j);
         const QString &newName = j < m_newNames.size() ? m_newNames.at(j) : QString();
         m_results[k] = RenameStep::apply(m_entries.at(j), newName, m_texts, folder,
                                          listed ? &*listed : nullptr);

@@ -207,7 +207,7 @@ private Q_SLOTS:
         QVERIFY(FolderPicture::createFile(QFile::encodeName(listedIn + "photo.jpg"), "photo"));
         const QString entry = FileEntry::make(listedIn + "photo.jpg", QStringLiteral("photo.jpg"));
         ListedItems listed;
-        listed.record(entry);
+        listed.append(entry);
         listed.endOfList();
         if (swapped) {
             QVERIFY(QDir(m_mount).rename(QStringLiteral("d"), QStringLiteral("d-old")));
@@ -218,7 +218,7 @@ private Q_SLOTS:
         if (!notForgotten.isEmpty() && !swapped)
             QSKIP(qPrintable(notForgotten));
 
-        const std::optional<FileIdentity> listedFolder = listed.folderOf(entry);
+        const std::optional<FileIdentity> listedFolder = listed.folderOf(0);
         QVERIFY(listedFolder);
         OpenFolder held;
         const RenameStep::Result result =

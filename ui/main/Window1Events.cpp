@@ -101,9 +101,9 @@ void takeIn(const QStringList &items, QStringList &files, QStringList &fresh, Li
         // Without "~~~" in the path or the name, the entry divides only where it was joined.
         const QLatin1String separator("~~~");
         if (entry.path.contains(separator) || name.contains(separator))
-            listed->record(files.constLast());
+            listed->append(files.constLast());
         else
-            listed->record(files.constLast(), entry);
+            listed->append(entry);
     }
     if (listed)
         listed->endOfList();
@@ -112,7 +112,7 @@ void takeIn(const QStringList &items, QStringList &files, QStringList &fresh, Li
 // Notes what each entry's path addresses.
 void noteItems(const QStringList &entries, ListedItems &listed)
 {
-    listed.recordAll(entries);
+    listed.appendAll(entries);
     listed.endOfList();
 }
 
@@ -258,7 +258,8 @@ void Window1::showDrop(QStringList &files, QStringList &fresh, ListedItems &list
     noting.start();
     QStringList names;
     qint64 longest = 0;
-    runBeside([&] { names = arrangeEntries(files, fresh, true, longest); });
+    std::vector<qsizetype> order;
+    runBeside([&] { names = arrangeEntries(files, fresh, true, longest, order); });
 
     // Nothing changed App's lists meanwhile: every change waited for this drop.
     App *app = theApp();
@@ -272,7 +273,9 @@ void Window1::showDrop(QStringList &files, QStringList &fresh, ListedItems &list
     names = QStringList();
     previewPass();
     waitBeside(noting);
+    // The new entries' notes follow App's, in the order the entries had before the sort.
     app->listedItems.takeOver(listed);
+    app->listedItems.reorder(order);
 }
 
 void Window1::Event_Resizing()
