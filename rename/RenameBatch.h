@@ -16,9 +16,9 @@ class ListedItems;
 // The files of one rename run, handled one after another on a thread of their own, so that the
 // run costs what the file system costs while the window shows the progress on its own schedule.
 // The run gives the entries to handle (their indexes in the lists); each one's outcome waits in a
-// slot of its own until the run takes it (result(k) for k < handled()). The lists and the notes
-// it is given must not change until wait() has returned (the list guard holds every change back
-// while a run works).
+// slot of its own until the run takes it (result(k) for k < handled(), on one thread only). The
+// lists and the notes it is given must not change until wait() has returned (the list guard holds
+// every change back while a run works).
 class RenameBatch {
 public:
     RenameBatch(const QStringList &entries, const QStringList &newNames,
@@ -44,7 +44,8 @@ public:
     qsizetype index(qsizetype k) const { return m_todo[size_t(k)]; }
     // How many entries have been handled; their results may be read.
     qsizetype handled() const { return m_handled.load(std::memory_order_acquire); }
-    const RenameStep::Result &result(qsizetype k) const { return m_results[size_t(k)]; }
+    // The k-th result, for the run to take over: its texts may be moved out.
+    RenameStep::Result &result(qsizetype k) { return m_results[size_t(k)]; }
     bool finished() const { return m_finished.load(std::memory_order_acquire); }
 
 private:

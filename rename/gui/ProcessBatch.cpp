@@ -114,10 +114,11 @@ void App::processBatch()
     const auto takeOver = [this, &batch, &taken, &count](qsizetype upTo) {
         for (; taken < upTo; ++taken) {
             const qsizetype j = batch.index(taken);
-            const RenameStep::Result &result = batch.result(taken);
+            RenameStep::Result &result = batch.result(taken);
             if (result.outcome == RenameStep::Outcome::Renamed)
                 ++count;
-            theFileNames[j] = result.line;
+            theFileNames[j] = std::move(result.line);
+            result.nameAfter = QString();
             theFilesNew[j] = QString();
         }
     };
