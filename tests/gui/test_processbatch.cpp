@@ -263,6 +263,29 @@ private Q_SLOTS:
         checkIdleAfterRun();
     }
 
+    // The progress note leaves the keyboard focus with the list (a close asked for from the
+    // keyboard reaches the main window). Closed by the user, the note goes and the run goes on
+    // to the end.
+    void closingTheNoteLetsTheRunGoOn()
+    {
+        listFiles({{"a.txt", "b.txt"}, {"c.txt", "d.txt"}, {"e.txt", "f.txt"}});
+        bool withoutFocus = false;
+        bool closed = false;
+        QTimer::singleShot(0, this, [&] {
+            Message *note = WindowTest::shownMessage();
+            withoutFocus = note && note->testAttribute(Qt::WA_ShowWithoutActivating);
+            closed = note && note->close();
+        });
+        theApp()->processBatch();
+        QVERIFY(withoutFocus);
+        QVERIFY(closed);
+        QCOMPARE(picture(dir->path()).keys(), (QList<QByteArray>{"b.txt", "d.txt", "f.txt"}));
+        QCOMPARE(window->ProcInfo()->text(),
+                 QStringLiteral("Renaming has finished. 3 files renamed."));
+        QVERIFY(!messageOpen());
+        checkIdleAfterRun();
+    }
+
     // The folder notes move with their entries when the list is sorted and when an entry is
     // removed: a folder swapped for another after the drop holds none of the user's files, and
     // only the entries listed from it are not found.
