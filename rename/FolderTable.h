@@ -16,12 +16,17 @@ class OpenFolder;
 // A FUSE file system may give a folder a new inode number once the kernel has forgotten it (exFAT
 // through FUSE does), and the identity noted would then name no folder: a folder noted there is
 // kept open (one O_PATH descriptor per distinct folder, until clear()), so that the kernel keeps
-// its inode and its number. All tables together keep at most MostKept folders open; a folder
-// beyond that is noted all the same, without being kept, and its entries count as gone should the
-// kernel forget it and give it a new number. Folders on other file systems are never kept.
+// its inode and its number. Folders on other file systems are never kept.
+//
+// While any folder is kept, the process's soft limit of open files is raised to its hard limit
+// (and set back once none is kept), and all tables together keep at most mostKept() folders open.
+// A folder beyond that is noted all the same, without being kept, and its entries count as gone
+// should the kernel forget it and give it a new number.
 class FolderTable {
 public:
-    static constexpr int MostKept = 256;
+    // How many folders all tables may keep open: the hard limit of open files less the
+    // descriptors left to the rest of the program (768; a quarter of a limit below 1024).
+    static int mostKept();
 
     FolderTable() = default;
     ~FolderTable();

@@ -167,9 +167,5 @@
         <source>Start over</source>
         <translation>Neu beginnen</translation>
     </message>
-    <message id="Window1.ltSlashInName">
-        <source>Some files are not accepted because of a / in the name.</source>
-        <translation>Einige Dateien werden nicht angenommen, weil ihr Name einen „/“ enthält.</translation>
-    </message>
 </context>
 </TS>

@@ -167,9 +167,5 @@
         <source>Start over</source>
         <translation>Empezar de nuevo</translation>
     </message>
-    <message id="Window1.ltSlashInName">
-        <source>Some files are not accepted because of a / in the name.</source>
-        <translation>Algunos archivos no se aceptan porque su nombre contiene «/».</translation>
-    </message>
 </context>
 </TS>

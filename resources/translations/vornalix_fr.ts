@@ -167,9 +167,5 @@
         <source>Start over</source>
         <translation>Recommencer</translation>
     </message>
-    <message id="Window1.ltSlashInName">
-        <source>Some files are not accepted because of a / in the name.</source>
-        <translation>Certains fichiers ne sont pas acceptés, car leur nom contient « / ».</translation>
-    </message>
 </context>
 </TS>

@@ -167,9 +167,5 @@
         <source>Start over</source>
         <translation>Ricomincia</translation>
     </message>
-    <message id="Window1.ltSlashInName">
-        <source>Some files are not accepted because of a / in the name.</source>
-        <translation>Alcuni file non vengono accettati perché il loro nome contiene «/».</translation>
-    </message>
 </context>
 </TS>

@@ -167,9 +167,5 @@
         <source>Start over</source>
         <translation>Opnieuw beginnen</translation>
     </message>
-    <message id="Window1.ltSlashInName">
-        <source>Some files are not accepted because of a / in the name.</source>
-        <translation>Sommige bestanden worden niet geaccepteerd omdat hun naam een “/” bevat.</translation>
-    </message>
 </context>
 </TS>

@@ -1,5 +1,6 @@
 #include "rename/FileEntry.h"
 #include "rename/FileOps.h"
+#include "rename/FolderTable.h"
 #include "rename/ListedItems.h"
 #include "rename/OpenFolder.h"
 #include "rename/RenameFaults.h"
@@ -237,6 +238,88 @@ private Q_SLOTS:
                      (FolderPicture::Picture{
                          {"photo.jpg", "photo"}, {"d", "<folder>"}, {"d/Photo 1.jpg", "photo"}}));
         }
+    }
+
+    // A drop of many folders of a stick, all forgotten by the kernel before Process: every
+    // file in its listed folder is renamed, however many folders there are. A listed folder
+    // swapped for another one, or a link on its path turned to another folder (exFAT itself
+    // holds no links), holds none of the user's files.
+    void manyListedFoldersOutliveForgetting()
+    {
+        constexpr int Folders = 300;
+        if (FolderTable::mostKept() < Folders)
+            QSKIP("the hard limit of open files is too low to keep 300 folders open");
+        QTemporaryDir host;
+        QVERIFY(host.isValid());
+        const QString link = host.filePath(QStringLiteral("stick"));
+        const auto folderName = [](int i) {
+            return QStringLiteral("d%1").arg(i, 3, 10, QChar('0'));
+        };
+        FolderPicture::Picture expected;
+        QStringList entries;
+        for (int i = 0; i < Folders; ++i) {
+            const QString name = folderName(i);
+            QVERIFY(QDir(m_mount).mkdir(name));
+            const QByteArray contents = name.toLatin1();
+            QVERIFY(FolderPicture::createFile(QFile::encodeName(folder() + name + "/photo.jpg"),
+                                              contents));
+            expected.insert(name.toLatin1(), "<folder>");
+            expected.insert(name.toLatin1() + "/Photo " + contents + ".jpg", contents);
+            entries << FileEntry::make(folder() + name + "/photo.jpg", QStringLiteral("photo.jpg"));
+        }
+        for (const char *spare : {"spare", "elsewhere"}) {
+            QVERIFY(QDir(m_mount).mkdir(QLatin1String(spare)));
+            QVERIFY(FolderPicture::createFile(QFile::encodeName(folder() + spare + "/photo.jpg"),
+                                              "other"));
+        }
+        // The last folder is listed through a link on the way to it.
+        const QString last = folderName(Folders - 1);
+        QVERIFY(QFile::link(folder() + last, link));
+        entries.last() = FileEntry::make(link + "/photo.jpg", QStringLiteral("photo.jpg"));
+
+        ListedItems listed;
+        for (const QString &entry : entries)
+            listed.append(entry);
+        listed.endOfList();
+
+        const QString swapped = folderName(Folders - 2);
+        QVERIFY(QDir(m_mount).rename(swapped, swapped + "-old"));
+        QVERIFY(QDir(m_mount).rename(QStringLiteral("spare"), swapped));
+        QVERIFY(QFile::remove(link) && QFile::link(folder() + "elsewhere", link));
+        const QString notForgotten = forgetCached();
+        if (!notForgotten.isEmpty())
+            QSKIP(qPrintable(notForgotten));
+
+        OpenFolder held;
+        QStringList notFound;
+        for (qsizetype i = 0; i < entries.size(); ++i) {
+            const QString &entry = entries.at(i);
+            const std::optional<FileIdentity> listedFolder = listed.folderOf(i);
+            QVERIFY(listedFolder);
+            const QString in = FileEntry::parse(entry).folder();
+            const QString newName = QStringLiteral("Photo %1.jpg").arg(QDir(in).dirName());
+            const RenameStep::Result result =
+                RenameStep::apply(entry, newName, English, held, &*listedFolder);
+            if (result.outcome == RenameStep::Outcome::NotFound)
+                notFound << FileEntry::parse(entry).path;
+            else
+                QCOMPARE(result.line, "--> renamed : 'photo.jpg' to '" + newName + u'\'');
+        }
+        QCOMPARE(notFound, (QStringList{folder() + swapped + "/photo.jpg", link + "/photo.jpg"}));
+
+        // The swapped folder, the one put in its place and both targets of the link are left as
+        // they were.
+        for (const QString &name : {swapped, last})
+            expected.remove(name.toLatin1() + "/Photo " + name.toLatin1() + ".jpg");
+        expected.insert(swapped.toLatin1() + "/photo.jpg", "other");
+        expected.insert(swapped.toLatin1() + "-old", "<folder>");
+        expected.insert(swapped.toLatin1() + "-old/photo.jpg", swapped.toLatin1());
+        expected.insert(last.toLatin1() + "/photo.jpg", last.toLatin1());
+        expected.insert("elsewhere", "<folder>");
+        expected.insert("elsewhere/photo.jpg", "other");
+        expected.insert("photo.jpg", "photo");
+        QCOMPARE(FolderPicture::describe(FolderPicture::picture(m_mount)),
+                 FolderPicture::describe(expected));
     }
 };
 

@@ -4,7 +4,6 @@
 
 #include "rename/ExistenceAhead.h"
 #include "rename/FileEntry.h"
-#include "rename/FolderTable.h"
 #include "rename/ListedItems.h"
 #include "rename/OpenFolder.h"
 #include "rename/RenameFaults.h"
@@ -18,7 +17,11 @@
 #include <algorithm>
 #include <optional>
 
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/select.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -49,6 +52,21 @@ void mixedEntries(const QString &top, int count, QStringList &entries, bool bloc
             entries << FileEntry::make(top + "/missing-folder/x", QStringLiteral("x"))
                     << QStringLiteral("no separator at all");
     }
+}
+
+// Entries for a file x in each of `count` new folders of `top` (d0, d1, ...).
+QStringList folders(const QString &top, int count)
+{
+    QStringList entries;
+    for (int i = 0; i < count; ++i) {
+        const QString folder = QStringLiteral("d%1").arg(i);
+        if (!QDir(top).mkdir(folder)) {
+            QTest::qFail(qPrintable("cannot make " + top + folder), __FILE__, __LINE__);
+            break;
+        }
+        entries << FileEntry::make(top + folder + "/x", QStringLiteral("x"));
+    }
+    return entries;
 }
 
 // The identity of the folder that the entry's path leads to now, asked of the file system
@@ -285,20 +303,14 @@ private Q_SLOTS:
     }
 
     // Where a folder's inode number changes once the kernel forgets the folder (FUSE), each
-    // distinct noted folder is kept open until the notes are cleared, at most MostKept of them
-    // (a folder beyond is noted all the same); elsewhere none is. Notes that join hand their kept
-    // folders over, the notes of each thread of a big drop too; nothing stays open after clear() or
-    // the end.
+    // distinct noted folder is kept open until the notes are cleared; elsewhere none is. Notes that
+    // join hand their kept folders over, the notes of each thread of a big drop too; nothing stays
+    // open after clear() or the end.
     void keptFoldersAreClosed()
     {
         QTemporaryDir dir;
         const QString top = dir.path() + u'/';
-        QStringList many;
-        for (int i = 0; i < FolderTable::MostKept + 40; ++i) {
-            const QString folder = QStringLiteral("d%1").arg(i);
-            QVERIFY(QDir(top).mkdir(folder));
-            many << FileEntry::make(top + folder + "/x", QStringLiteral("x"));
-        }
+        const QStringList many = folders(top, 300);
         QStringList drop;
         mixedEntries(dir.path(), 6000, drop); // folders a and b, in every thread's stretch
         if (QTest::currentTestFailed())
@@ -313,17 +325,10 @@ private Q_SLOTS:
             notes.clear();
 
             RenameFaults::switches().inodesChange = true;
-            for (const QString &entry : many)
-                notes.append(entry);
-            notes.endOfList();
-            QCOMPARE(openDescriptors(), before + FolderTable::MostKept);
-            QVERIFY(sameNote(notes.folderOf(many.size() - 1), onDisk(many.constLast())));
-            notes.clear();
-            QCOMPARE(openDescriptors(), before);
-
             notes.append(many.constFirst());
             notes.append(FileEntry::make(top + "a/f1", QStringLiteral("f1")));
             notes.endOfList();
+            QCOMPARE(openDescriptors(), before + 2);
             ListedItems dropped;
             dropped.appendAll(drop);
             dropped.endOfList();
@@ -338,6 +343,101 @@ private Q_SLOTS:
             dropped.endOfList();
         }
         QCOMPARE(openDescriptors(), before);
+    }
+
+    // A drop from a stick may hold more folders than the usual soft limit of open files (1024):
+    // while folders are kept, the soft limit is the hard one, and as many folders are kept as the
+    // hard limit allows less the descriptors left to the rest of the program (at 1024, 256; a
+    // folder beyond is noted all the same). The descriptors the program opens meanwhile keep the
+    // numbers below FD_SETSIZE, and clear() sets the soft limit back. Each case runs in a child
+    // process under the limits it sets.
+    void keptFoldersFollowTheLimit_data()
+    {
+        QTest::addColumn<int>("soft");
+        QTest::addColumn<int>("hard");
+        QTest::addColumn<int>("kept");
+        QTest::newRow("soft limit below the hard one") << 1024 << 4096 << 1100;
+        QTest::newRow("soft limit at the hard one") << 1024 << 1024 << 256;
+    }
+
+    void keptFoldersFollowTheLimit()
+    {
+        QFETCH(int, soft);
+        QFETCH(int, hard);
+        QFETCH(int, kept);
+        struct rlimit own {};
+        QCOMPARE(::getrlimit(RLIMIT_NOFILE, &own), 0);
+        if (own.rlim_max < rlim_t(hard))
+            QSKIP("the hard limit of open files is lower than this case sets");
+        QTemporaryDir dir;
+        const QStringList many = folders(dir.path() + u'/', 1100);
+        if (QTest::currentTestFailed())
+            return;
+
+        struct Seen {
+            bool limitsSet = false;
+            int kept = -1;
+            quint64 softWhileKept = 0;
+            bool lastNoted = false;
+            int openedMeanwhile = -1; // the highest number of a few
+            int keptAfterClear = -1;
+            quint64 softAfterClear = 0;
+        };
+        int channel[2];
+        QCOMPARE(::pipe(channel), 0);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::alarm(30); // a hang ends the child with SIGALRM
+            ::close(channel[0]);
+            Seen seen;
+            const struct rlimit limits {
+                rlim_t(soft), rlim_t(hard)
+            };
+            seen.limitsSet = ::setrlimit(RLIMIT_NOFILE, &limits) == 0;
+            RenameFaults::switches().inodesChange = true;
+            const int before = openDescriptors();
+            struct rlimit now {};
+            {
+                ListedItems notes;
+                for (const QString &entry : many)
+                    notes.append(entry);
+                notes.endOfList();
+                seen.kept = openDescriptors() - before;
+                ::getrlimit(RLIMIT_NOFILE, &now);
+                seen.softWhileKept = now.rlim_cur;
+                seen.lastNoted =
+                    sameNote(notes.folderOf(many.size() - 1), onDisk(many.constLast()));
+                int opened[8];
+                for (int &descriptor : opened) {
+                    descriptor = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+                    seen.openedMeanwhile = std::max(seen.openedMeanwhile, descriptor);
+                }
+                for (const int descriptor : opened)
+                    ::close(descriptor);
+                notes.clear();
+                seen.keptAfterClear = openDescriptors() - before;
+            }
+            ::getrlimit(RLIMIT_NOFILE, &now);
+            seen.softAfterClear = now.rlim_cur;
+            const bool told = ::write(channel[1], &seen, sizeof seen) == sizeof seen;
+            ::_exit(told ? 0 : 1);
+        }
+        ::close(channel[1]);
+        Seen seen;
+        const bool told = ::read(channel[0], &seen, sizeof seen) == sizeof seen;
+        ::close(channel[0]);
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        QVERIFY(told && WIFEXITED(status) && WEXITSTATUS(status) == 0);
+
+        QVERIFY(seen.limitsSet);
+        QCOMPARE(seen.kept, kept);
+        QCOMPARE(seen.softWhileKept, quint64(hard));
+        QVERIFY(seen.lastNoted);
+        QVERIFY2(seen.openedMeanwhile >= 0 && seen.openedMeanwhile < FD_SETSIZE,
+                 qPrintable(QString::number(seen.openedMeanwhile)));
+        QCOMPARE(seen.keptAfterClear, 0);
+        QCOMPARE(seen.softAfterClear, quint64(soft));
     }
 };
 

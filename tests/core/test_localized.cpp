@@ -60,7 +60,6 @@ const Text texts[] = {
     {"Window1.ltSeqPos", "At position"},
     {"Window1.ltProcess", "Process"},
     {"Window1.ltStartOver", "Start over"},
-    {"Window1.ltSlashInName", "Some files are not accepted because of a / in the name."},
 };
 
 const char *const translated[] = {"fr", "de", "it", "es", "nl"};

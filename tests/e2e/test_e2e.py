@@ -116,6 +116,11 @@ def load_libx11():
     lib.XSendEvent.restype = ctypes.c_int
     lib.XSendEvent.argtypes = [
         ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.POINTER(XEvent)]
+    lib.XTranslateCoordinates.restype = ctypes.c_int
+    lib.XTranslateCoordinates.argtypes = [
+        ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_int, ctypes.c_int,
+        ctypes.POINTER(ctypes.c_int), ctypes.POINTER(ctypes.c_int),
+        ctypes.POINTER(ctypes.c_ulong)]
     lib.XFree.argtypes = [ctypes.c_void_p]
     lib.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
     lib.XSetErrorHandler.restype = ctypes.c_void_p
@@ -139,6 +144,8 @@ class XDisplay:
         self.net_client_list = atom(b"_NET_CLIENT_LIST")
         self.net_supporting_wm_check = atom(b"_NET_SUPPORTING_WM_CHECK")
         self.xa_window = atom(b"WINDOW")
+        self.xa_cardinal = atom(b"CARDINAL")
+        self.net_frame_extents = atom(b"_NET_FRAME_EXTENTS")
 
     def close(self):
         self.lib.XCloseDisplay(self.dpy)
@@ -207,6 +214,34 @@ class XDisplay:
                 if title is not None:
                     shown[title] = window
         return shown
+
+    def frame_rect(self, window):
+        """(x, y, width, height) on the screen of the window with the frame that the window
+        manager put around it; None until the window manager has told the frame's extents."""
+        self.lib.XSync(self.dpy, False)
+        actual_type, actual_format = ctypes.c_ulong(), ctypes.c_int()
+        items, after, data = ctypes.c_ulong(), ctypes.c_ulong(), ctypes.c_void_p()
+        status = self.lib.XGetWindowProperty(
+            self.dpy, window, self.net_frame_extents, 0, 4, False, self.xa_cardinal,
+            ctypes.byref(actual_type), ctypes.byref(actual_format), ctypes.byref(items),
+            ctypes.byref(after), ctypes.byref(data))
+        if status != 0 or not data.value:
+            return None
+        extents = ctypes.cast(data.value, ctypes.POINTER(ctypes.c_long))
+        whole = items.value == 4
+        left, right, top, bottom = (extents[i] if whole else 0 for i in range(4))
+        self.lib.XFree(data)
+        if not whole:
+            return None
+        attributes = XWindowAttributes()
+        x, y, child = ctypes.c_int(), ctypes.c_int(), ctypes.c_ulong()
+        if not (self.lib.XGetWindowAttributes(self.dpy, window, ctypes.byref(attributes))
+                and self.lib.XTranslateCoordinates(self.dpy, window, self.root, 0, 0,
+                                                   ctypes.byref(x), ctypes.byref(y),
+                                                   ctypes.byref(child))):
+            return None
+        return (x.value - left, y.value - top, attributes.width + left + right,
+                attributes.height + top + bottom)
 
     def request_close(self, window):
         """What a window manager sends when the user clicks the close button."""
@@ -606,6 +641,74 @@ class StartAndClose(unittest.TestCase):
                          [b"Caf\xe9.jpg"])
         self.assertEqual(os.listdir(os.path.join(run.config, "vnx-rename-steps")), [])
         self.close_main_and_expect_exit(shown)
+
+
+class WindowOnTheScreen(unittest.TestCase):
+    """The main window opens whole on the screen, frame included, under a window manager: at
+    its designed size where that fits, else as large as the screen allows."""
+
+    DESIGNED = (751, 736)  # the content area with the menu bar and the toolbar, at 96 dpi
+
+    def opened(self, size, dpi):
+        """Starts the program on a screen of the size with the font resolution (QT_FONT_DPI),
+        under openbox; gives the client size and the frame's rectangle once the window has
+        kept one place for a moment."""
+        xvfb, display = start_xvfb(size)
+        x = XDisplay(LIBX11, display)
+        proxy = Proxy(silent=False)
+        window_manager = run = None
+        try:
+            window_manager = start_window_manager(x, display)
+            if window_manager is None:
+                self.skipTest("needs openbox")
+            run = Run(EXECUTABLE, display, prefs=PREFS_DONATED, proxy=proxy,
+                      extra_env={"QT_FONT_DPI": str(dpi)})
+            deadline = time.monotonic() + WINDOW_TIMEOUT
+            seen = []
+            while True:
+                window = x.shown_windows().get(MAIN_TITLE)
+                frame = x.frame_rect(window) if window else None
+                if frame is not None:
+                    seen.append(frame)
+                    # The window settles within a few turns of its event loop after it shows.
+                    if len(seen) >= 10 and len(set(seen[-10:])) == 1:
+                        break
+                if run.process.poll() is not None or time.monotonic() > deadline:
+                    self.fail("the window did not settle (frames seen: %s)\nProgram output:\n%s"
+                              % (sorted(set(seen)), run.output()))
+                time.sleep(0.05)
+            attributes = XWindowAttributes()
+            x.lib.XGetWindowAttributes(x.dpy, window, ctypes.byref(attributes))
+            x.request_close(window)
+            self.assertEqual(run.wait_exit(EXIT_TIMEOUT), 0, run.output())
+            return (attributes.width, attributes.height), frame
+        finally:
+            if run is not None:
+                run.finish()
+            proxy.stop()
+            x.close()
+            for process in (window_manager, xvfb):
+                if process is not None:
+                    process.terminate()
+                    process.wait()
+
+    def test_window_fits_the_screen(self):
+        # At 144 dpi the designed window is 1126 x 1104 pixels, taller than both screens.
+        for size, dpi in (("1600x1000", 144), ("1280x1024", 144),
+                          ("1600x1000", 96), ("1280x1024", 96)):
+            with self.subTest(screen=size, dpi=dpi):
+                client, frame = self.opened(size, dpi)
+                width, height = (int(n) for n in size.split("x"))
+                left, top, frame_width, frame_height = frame
+                self.assertTrue(left >= 0 and top >= 0 and left + frame_width <= width
+                                and top + frame_height <= height,
+                                "frame %r on a screen of %s" % (frame, size))
+                if dpi == 96:
+                    self.assertEqual(client, self.DESIGNED)
+                else:
+                    # As tall as the screen allows, and as wide as designed (1.5 x 751).
+                    self.assertEqual(client[0], 1126)
+                    self.assertGreaterEqual(frame_height, height - 4)
 
 
 def main():

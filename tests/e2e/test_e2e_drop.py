@@ -38,7 +38,7 @@ ENGLISH = {"code": "", "hint": "Drag files onto this window...", "prepend": "Pre
            "process": "Process"}
 FRENCH = {"code": "fr", "hint": "Faites glisser des fichiers sur cette fen\u00eatre...",
           "prepend": "Ajouter au d\u00e9but", "process": "Traiter"}
-ROW_HEIGHT = 20  # of the lists' rows
+ROW_HEIGHT = 20  # of the lists' rows at the default font, which the program gets here
 FRAME = 2  # the lists' frame, above the first row
 SCROLL_BAR = 20  # the horizontal scroll bar and the frame, below the last row
 

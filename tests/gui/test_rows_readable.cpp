@@ -14,6 +14,8 @@
 #include <QStyle>
 #include <QTemporaryDir>
 
+#include <cmath>
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -41,6 +43,47 @@ QStringList cutRows(const FileListBox *list)
     return cut;
 }
 
+// The rows drawn lower than a line of the list's font and the grid line under it, and the
+// underscores that do not show above a row's grid line: each underscore is looked for where the
+// list shows it, scrolled across to it where needed. `looked` counts the underscores looked at.
+QStringList hiddenInk(FileListBox *list, int &looked)
+{
+    list->syncNow();
+    const QFontMetricsF metrics(list->font());
+    const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1;
+    const int base = list->palette().color(QPalette::Base).lightness();
+    QScrollBar *across = list->horizontalScrollBar();
+    const int scrolled = across->value();
+    QStringList hidden;
+    for (int row = 0; row < list->rowCount(); ++row) {
+        const QModelIndex index = list->model()->index(row, 0);
+        const QString text = FileListDelegate::plainLine(list->cell(row));
+        if (list->visualRect(index).height() < metrics.height() + 1)
+            hidden.append(QStringLiteral("%1: a row of %2 px")
+                              .arg(text)
+                              .arg(list->visualRect(index).height()));
+        for (qsizetype at = text.indexOf(u'_'); at >= 0; at = text.indexOf(u'_', at + 1)) {
+            const qreal start = margin + metrics.horizontalAdvance(text.left(at));
+            across->setValue(static_cast<int>(start) - list->viewport()->width() / 2);
+            const QRect cell = list->visualRect(index);
+            const QImage image = list->viewport()->grab().toImage();
+            // The middle of the underscore, from the row's top down to its grid line.
+            const int left = cell.left() + static_cast<int>(std::ceil(start)) + 1;
+            const int right = left + static_cast<int>(metrics.horizontalAdvance(u'_')) - 3;
+            bool ink = false;
+            for (int y = cell.top(); y < cell.bottom() && !ink; ++y) {
+                for (int x = left; x <= right && !ink; ++x)
+                    ink = std::abs(image.pixelColor(x, y).lightness() - base) > 80;
+            }
+            ++looked;
+            if (!ink)
+                hidden.append(QStringLiteral("%1: the underscore at %2").arg(text).arg(at));
+        }
+    }
+    across->setValue(scrolled);
+    return hidden;
+}
+
 qsizetype longest(const QStringList &lines)
 {
     qsizetype most = 0;
@@ -51,21 +94,36 @@ qsizetype longest(const QStringList &lines)
 
 } // namespace
 
-// At a desktop font of 13 points and with names of wide letters, every row of both lists can be
-// read whole, after a preview and after a rename run; the lists still report the column widths
-// of seven points per character.
+// At a desktop font of 12 or 13 points and with names of wide letters, every row of both lists
+// can be read whole, after a preview and after a rename run: across, and from the top of the
+// letters down to the underscores and the descenders, above each row's grid line. The lists
+// still report the column widths of seven points per character.
 class RowsReadableTest : public QObject, private WindowTest::WindowFixture {
     Q_OBJECT
 
 private:
     std::unique_ptr<QTemporaryDir> dir;
+    QFont defaultFont;
+
+    // What the user cannot read of either list's rows.
+    QStringList unreadable() const
+    {
+        QStringList problems;
+        for (FileListBox *list : {left, right}) {
+            int looked = 0;
+            problems += cutRows(list);
+            problems += hiddenInk(list, looked);
+            // Rows of names all hold an underscore; the report's right list has empty rows.
+            if (looked == 0 && !UserDriver::modelRows(list).join(QString()).isEmpty())
+                problems.append(QStringLiteral("no underscore looked at"));
+        }
+        return problems;
+    }
 
 private Q_SLOTS:
     void initTestCase()
     {
-        QFont font = QApplication::font();
-        font.setPointSize(13);
-        QApplication::setFont(font);
+        defaultFont = QApplication::font();
         openWindow();
         QVERIFY(QTest::qWaitForWindowExposed(window));
     }
@@ -80,47 +138,64 @@ private Q_SLOTS:
 
     void previewAndRun_data()
     {
+        QTest::addColumn<int>("points");
         QTest::addColumn<QString>("prepend");
         QTest::addColumn<QString>("find");
+        QTest::addColumn<QString>("replaceWith");
         QTest::addColumn<QString>("reportStart");
-        QTest::newRow("renamed with a wide prefix") << "WW"
+        for (const int points : {12, 13}) {
+            QTest::addRow("%d pt, renamed with a wide prefix", points) << points << "WW"
+                                                                       << ""
+                                                                       << ""
+                                                                       << "--> renamed : '";
+            // "big party.png" previews as "Wbig_party.png".
+            QTest::addRow("%d pt, spaces to underscores", points) << points << "W"
+                                                                  << " "
+                                                                  << "_"
+                                                                  << "--> renamed : '";
+            // Every new name holds "/": each line gives the reason for the refusal.
+            QTest::addRow("%d pt, refused", points) << points << "W/"
                                                     << ""
-                                                    << "--> renamed : '";
-        // Every new name holds "/": each line gives the reason for the refusal.
-        QTest::newRow("refused") << "W/"
-                                 << ""
-                                 << "--> A file name cannot hold \"/\" : '";
+                                                    << ""
+                                                    << "--> A file name cannot hold \"/\" : '";
+        }
     }
 
     void previewAndRun()
     {
+        QFETCH(int, points);
         QFETCH(QString, prepend);
         QFETCH(QString, find);
+        QFETCH(QString, replaceWith);
         QFETCH(QString, reportStart);
+        QFont font = defaultFont;
+        font.setPointSize(points);
+        QApplication::setFont(font);
         const QString wide(36, QLatin1Char('W'));
         const QString longWide(90, QLatin1Char('W'));
-        const QStringList names{"a.txt", wide + ".txt", longWide, "i" + wide};
+        const QStringList names{"a_jpq.txt", wide + "_g.txt",    longWide,
+                                "i_" + wide, "big party_gy.png", "quick_brown_fox.txt"};
         QVERIFY(UserDriver::drop(WindowTest::makeFiles(dir->path(), names)));
         QTRY_COMPARE(theApp()->guard().work(), ListGuard::Work::Idle);
         // Only a name of more than 81 characters sets a width: 7 points for each of them.
         const QString dropWidth = QString::number(longWide.size() * 7);
         QCOMPARE(left->columnWidths(), dropWidth);
         QCOMPARE(right->columnWidths(), dropWidth);
-        QCOMPARE(cutRows(left), QStringList());
-        QCOMPARE(cutRows(right), QStringList());
+        QCOMPARE(unreadable(), QStringList());
 
         UserDriver::Rules rules;
         rules.prepend = prepend;
         rules.find = find;
-        rules.regex = !find.isEmpty();
+        rules.replaceWith = replaceWith;
         UserDriver::setRules(rules);
         UserDriver::pressReturn(window->TFPrepend());
         QTRY_COMPARE(theApp()->guard().work(), ListGuard::Work::Idle);
         QVERIFY(!theApp()->theFilesNew.contains(longWide));
+        QCOMPARE(theApp()->theFilesNew.contains(QStringLiteral("Wbig_party_gy.png")),
+                 find == QLatin1String(" "));
         QCOMPARE(UserDriver::modelRows(right), theApp()->theFilesNew);
         QCOMPARE(right->columnWidths(), dropWidth); // a preview sets no width
-        QCOMPARE(cutRows(left), QStringList());
-        QCOMPARE(cutRows(right), QStringList());
+        QCOMPARE(unreadable(), QStringList());
 
         theApp()->processBatch();
         const QStringList report = theApp()->theFileNames;
@@ -132,8 +207,7 @@ private Q_SLOTS:
         // are all empty and keep the width it had.
         QCOMPARE(left->columnWidths(), QString::number(longest(report) * 7));
         QCOMPARE(right->columnWidths(), dropWidth);
-        QCOMPARE(cutRows(left), QStringList());
-        QCOMPARE(cutRows(right), QStringList());
+        QCOMPARE(unreadable(), QStringList());
     }
 };
 

@@ -133,7 +133,9 @@ private Q_SLOTS:
         QStringList problems = cutTexts(window);
         problems += cutTexts(about);
         // The dialog's own texts with each message of ours that it shows in the language.
-        for (const QString &text : {App::ltNewVersion(), Window1::ltSlashInName()}) {
+        for (const QString &text :
+             {App::ltNewVersion(),
+              QStringLiteral("Some files are not accepted because of a / in the name.")}) {
             message->StaticText1()->setText(text);
             problems += cutTexts(message);
         }

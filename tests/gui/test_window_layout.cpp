@@ -3,6 +3,7 @@
 #include "ui/main/AnchorLayout.h"
 #include "ui/main/FileListBox.h"
 #include "ui/main/MenuBar1.h"
+#include "ui/main/ScreenFit.h"
 #include "ui/main/Toolbar1.h"
 #include "ui/main/Window1.h"
 
@@ -437,19 +438,20 @@ private Q_SLOTS:
         QCOMPARE(window->ProcInfo()->geometry(), QRect(147, 409, 448, 20));
     }
 
-    // Sizes set before the window is first shown are laid out when it shows.
+    // Sizes set before the window is first shown are laid out when it shows (the window still
+    // fits the test's screen of 800 x 800).
     void resizedBeforeShown()
     {
         m_window = std::make_unique<Window1>();
         Window1 *window = m_window.get();
-        window->resize(window->size() + QSize(100, 100));
+        window->resize(window->size() + QSize(40, 40));
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
-        QTRY_COMPARE(window->centralWidget()->size(), QSize(851, 752));
-        QCOMPARE(window->FileList()->height(), 466);
-        QCOMPARE(window->FileListNew()->height(), 466);
-        QCOMPARE(window->ProcInfo()->geometry(), QRect(147, 509, 548, 20));
-        QCOMPARE(window->GroupBox1()->geometry(), QRect(20, 538, 711, 194));
+        QTRY_COMPARE(window->centralWidget()->size(), QSize(791, 692));
+        QCOMPARE(window->FileList()->height(), 406);
+        QCOMPARE(window->FileListNew()->height(), 406);
+        QCOMPARE(window->ProcInfo()->geometry(), QRect(147, 449, 488, 20));
+        QCOMPARE(window->GroupBox1()->geometry(), QRect(20, 478, 711, 194));
         QCOMPARE(handlerPlacement(window), placement(window));
     }
 
@@ -591,6 +593,43 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&outer));
         QCoreApplication::processEvents();
         QCOMPARE(list.geometry(), QRect(10, 10, 190, 210));
+    }
+
+    void fitsTheScreen_data()
+    {
+        QTest::addColumn<QRect>("content");
+        QTest::addColumn<QMargins>("frame");
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<QRect>("expected");
+        const QMargins frame(1, 20, 1, 5);
+        const QRect screen(0, 0, 1600, 1000);
+        QTest::newRow("fits") << QRect(100, 100, 751, 736) << frame << screen
+                              << QRect(100, 100, 751, 736);
+        // 1600 x 1000 pixels at 144 dpi: 1066 x 666 points.
+        QTest::newRow("too tall") << QRect(300, 200, 751, 736) << QMargins(1, 13, 1, 3)
+                                  << QRect(0, 0, 1066, 666) << QRect(300, 13, 751, 650);
+        QTest::newRow("no frame yet") << QRect(0, 0, 751, 736) << QMargins()
+                                      << QRect(0, 0, 1066, 666) << QRect(0, 0, 751, 666);
+        QTest::newRow("beyond the right edge")
+            << QRect(1000, 100, 751, 600) << frame << screen << QRect(848, 100, 751, 600);
+        QTest::newRow("above the top edge")
+            << QRect(10, 5, 751, 600) << frame << screen << QRect(10, 20, 751, 600);
+        QTest::newRow("second screen") << QRect(1700, 500, 751, 736) << frame
+                                       << QRect(1600, 0, 1280, 1024) << QRect(1700, 283, 751, 736);
+        // Never below the minimum: the frame's top-left corner stays on the screen.
+        QTest::newRow("screen below the minimum")
+            << QRect(50, 50, 751, 736) << frame << QRect(0, 0, 533, 400) << QRect(1, 20, 751, 504);
+    }
+
+    // The window and its frame within the screen's free area, as large as designed where that
+    // fits and never below the window's minimum (751 x 504 here).
+    void fitsTheScreen()
+    {
+        QFETCH(QRect, content);
+        QFETCH(QMargins, frame);
+        QFETCH(QRect, available);
+        QFETCH(QRect, expected);
+        QCOMPARE(ScreenFit::fitted(content, frame, QSize(751, 504), available), expected);
     }
 };
 

@@ -99,6 +99,8 @@ public:
     // this list called from inside the hook answer without a new sync.
     void setSyncHook(std::function<void()> hook) { m_syncHook = std::move(hook); }
 
+    // The designed row height. A font larger than the default draws taller rows (a line of the
+    // font and the grid line), so that no row's text is cut.
     static constexpr int RowHeight = 20;
 
 Q_SIGNALS:

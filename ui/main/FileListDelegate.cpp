@@ -2,6 +2,7 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QStyle>
 #include <QTextLayout>
@@ -208,6 +209,28 @@ QString FileListDelegate::displayText(const QVariant &value, const QLocale &) co
     return shownLine(value.toString(), m_maxChars);
 }
 
+namespace {
+
+// The rows' height in this font: the designed height, or more where a line of the font and the
+// grid line under it need more. The line is centred in the row, the grid line included, as the
+// styles centre an item's text; the glyphs that reach lowest (descenders, and an underscore that
+// hinting can put a pixel below the font's descent) must end above the grid line.
+int rowHeightFor(const QFont &font, int designed)
+{
+    constexpr int GridLine = 1;
+    const QFontMetricsF line(font);
+    const int box = qRound(line.ascent() + line.descent());
+    const QFontMetrics glyphs(font);
+    const int below =
+        std::max(glyphs.boundingRect(QStringLiteral("_gjpqy")).bottom() + 1 - glyphs.descent(), 0);
+    int height = std::max(designed, box + GridLine);
+    while ((height - box) / 2 + box + below > height - GridLine)
+        ++height;
+    return height;
+}
+
+} // namespace
+
 // The width is that of the row's text up to a bound: a row of a million characters is not laid
 // out whole to give a width that no screen shows.
 QSize FileListDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
@@ -215,5 +238,5 @@ QSize FileListDelegate::sizeHint(const QStyleOptionViewItem &option, const QMode
     m_maxChars = SizeHintChars;
     const int width = QStyledItemDelegate::sizeHint(option, index).width();
     m_maxChars = std::numeric_limits<qsizetype>::max();
-    return {width, m_rowHeight};
+    return {width, rowHeightFor(option.font, m_rowHeight)};
 }

@@ -4,7 +4,8 @@
 
 #include <limits>
 
-// Draws a file-list row as one line of plain text at the list's row height. Markup is shown as
+// Draws a file-list row as one line of plain text, at the designed row height or, where the
+// list's font needs more, one line of that font high and the grid line. Markup is shown as
 // typed; characters that would break the line or reorder it (line breaks, other control
 // characters, bidirectional overrides and isolates) are shown as visible symbols instead, so
 // that a name always reads as what it is; a byte of a name that is not valid UTF-8 shows as

@@ -149,9 +149,10 @@ public:
     static QString ltSeqPos(const QString &language = QString());
     static QString ltProcess(const QString &language = QString());
     static QString ltStartOver(const QString &language = QString());
-    static QString ltSlashInName(const QString &language = QString()); // the drop's refusal
 
 protected:
+    bool event(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
@@ -198,6 +199,9 @@ private:
     void setDesignedGeometry(QWidget *control, const QRect &rect);
     using KeyUpHandler = void (Window1::*)(QLineEdit *, const QString &);
     QHash<QLineEdit *, KeyUpHandler> m_keyUpHandlers;
+    // From the first show to the first paint the window is being placed on its screen.
+    bool m_shown = false;
+    bool m_placing = false;
 
     QLabel *m_ProcInfo = nullptr;
     Toolbar1 *m_Toolbar11 = nullptr;

@@ -10,6 +10,7 @@
 #include "rename/NativeText.h"
 #include "ui/main/AnchorLayout.h"
 #include "ui/main/FileListBox.h"
+#include "ui/main/ScreenFit.h"
 #include "ui/main/Toolbar1.h"
 
 #include <QAction>
@@ -24,6 +25,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPointer>
+#include <QShowEvent>
 #include <QThread>
 #include <QTimer>
 
@@ -90,7 +92,9 @@ void takeIn(const QStringList &items, QStringList &files, QStringList &fresh, Li
         if (name.isEmpty())
             name = path; // the root folder has no name but its path, "/"
         if (TextOps::InStr(1, name, QStringLiteral("/")) > 0) {
-            refusal = Window1::ltSlashInName();
+            // Like the window's title and its menu, this message reads the same in every
+            // language.
+            refusal = QStringLiteral("Some files are not accepted because of a / in the name.");
             continue;
         }
         const FileEntry entry{QDir::toNativeSeparators(path), name};
@@ -305,6 +309,31 @@ void Window1::Event_Close()
 {
     theApp()->Preferences(QStringLiteral("S"));
     QCoreApplication::quit();
+}
+
+// The window opens at its designed size where that fits its screen, and else as large as the
+// screen's free area allows (never below its minimum). Once the window manager has framed it,
+// which is told by a move of the platform's own, and at the latest when it is first painted,
+// the window with its frame is kept within that area.
+void Window1::showEvent(QShowEvent *event)
+{
+    SingleInstance::showEvent(event);
+    if (m_shown || event->spontaneous())
+        return;
+    m_shown = true;
+    m_placing = true;
+    ScreenFit::keepOnScreen(this, false);
+}
+
+bool Window1::event(QEvent *event)
+{
+    const bool placed = m_placing && ((event->type() == QEvent::Move && event->spontaneous()) ||
+                                      event->type() == QEvent::Paint);
+    if (placed && event->type() == QEvent::Paint)
+        m_placing = false;
+    if (placed)
+        ScreenFit::keepOnScreen(this, true);
+    return SingleInstance::event(event);
 }
 
 void Window1::closeEvent(QCloseEvent *event)

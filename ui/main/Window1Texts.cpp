@@ -93,10 +93,3 @@ QString Window1::ltStartOver(const QString &language)
 {
     return Localized::lookup("Window1.ltStartOver", QStringLiteral("Start over"), language);
 }
-
-QString Window1::ltSlashInName(const QString &language)
-{
-    return Localized::lookup(
-        "Window1.ltSlashInName",
-        QStringLiteral("Some files are not accepted because of a / in the name."), language);
-}
