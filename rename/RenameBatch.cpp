@@ -5,12 +5,14 @@
 
 #include <system_error>
 
-RenameBatch::RenameBatch(const QStringList &entries, const QStringList &newNames,
-                         std::vector<qsizetype> todo, const RenameStep::Texts &texts,
+RenameBatch::RenameBatch(const QStringList &entries, std::vector<qsizetype> todo,
+                         std::vector<QString> newNames, const RenameStep::Texts &texts,
                          const ListedItems &listed)
-    : m_entries(entries), m_newNames(newNames), m_todo(std::move(todo)), m_texts(texts),
-      m_listed(listed), m_results(m_todo.size())
-{}
+    : m_entries(entries), m_todo(std::move(todo)), m_newNames(std::move(newNames)), m_texts(texts),
+      m_listed(listed), m_slots(m_todo.size())
+{
+    m_newNames.resize(m_todo.size());
+}
 
 RenameBatch::~RenameBatch()
 {
@@ -64,9 +66,12 @@ void RenameBatch::work()
             break;
         const qsizetype j = m_todo[k];
         const std::optional<FileIdentity> listed = m_listed.folderOf(j);
-        const QString &newName = j < m_newNames.size() ? m_newNames.at(j) : QString();
-        m_results[k] = RenameStep::apply(m_entries.at(j), newName, m_texts, folder,
-                                         listed ? &*listed : nullptr);
+        // The new name goes once it is used, so that it is freed as soon as the list lets go too.
+        const QString newName = std::move(m_newNames[k]);
+        RenameStep::Result result = RenameStep::apply(m_entries.at(j), newName, m_texts, folder,
+                                                      listed ? &*listed : nullptr);
+        m_slots[k].outcome = result.outcome;
+        m_slots[k].line = std::move(result.line);
         {
             std::lock_guard<std::mutex> lock(m_mutex);
             m_handled.store(qsizetype(k) + 1, std::memory_order_release);

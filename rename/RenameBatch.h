@@ -15,14 +15,16 @@ class ListedItems;
 
 // The files of one rename run, handled one after another on a thread of their own, so that the
 // run costs what the file system costs while the window shows the progress on its own schedule.
-// The run gives the entries to handle (their indexes in the lists); each one's outcome waits in a
-// slot of its own until the run takes it (result(k) for k < handled(), on one thread only). The
+// The run gives the entries to handle (their indexes in the list) with their new names; each
+// one's outcome and report line wait in a slot of their own until the run takes them (for
+// k < handled(), on one thread only). Each new name is let go of once its file is handled. The
 // lists and the notes it is given must not change until wait() has returned (the list guard holds
 // every change back while a run works).
 class RenameBatch {
 public:
-    RenameBatch(const QStringList &entries, const QStringList &newNames,
-                std::vector<qsizetype> todo, const RenameStep::Texts &texts,
+    // newNames[k] is the new name of the entry at todo[k].
+    RenameBatch(const QStringList &entries, std::vector<qsizetype> todo,
+                std::vector<QString> newNames, const RenameStep::Texts &texts,
                 const ListedItems &listed);
     ~RenameBatch(); // stops after the file at hand and waits
     RenameBatch(const RenameBatch &) = delete;
@@ -44,19 +46,25 @@ public:
     qsizetype index(qsizetype k) const { return m_todo[size_t(k)]; }
     // How many entries have been handled; their results may be read.
     qsizetype handled() const { return m_handled.load(std::memory_order_acquire); }
-    // The k-th result, for the run to take over: its texts may be moved out.
-    RenameStep::Result &result(qsizetype k) { return m_results[size_t(k)]; }
+    RenameStep::Outcome outcome(qsizetype k) const { return m_slots[size_t(k)].outcome; }
+    // The k-th report line, moved out of its slot.
+    QString takeLine(qsizetype k) { return std::move(m_slots[size_t(k)].line); }
     bool finished() const { return m_finished.load(std::memory_order_acquire); }
 
 private:
     void work();
 
+    struct Slot {
+        RenameStep::Outcome outcome = RenameStep::Outcome::NotFound;
+        QString line;
+    };
+
     const QStringList m_entries;
-    const QStringList m_newNames;
     const std::vector<qsizetype> m_todo;
+    std::vector<QString> m_newNames;
     const RenameStep::Texts m_texts;
     const ListedItems &m_listed;
-    std::vector<RenameStep::Result> m_results;
+    std::vector<Slot> m_slots;
     std::function<void()> m_done;
 
     std::atomic<qsizetype> m_handled{0};

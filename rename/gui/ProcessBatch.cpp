@@ -69,15 +69,18 @@ void App::processBatch()
             turns.run();
     }
 
-    // The entries that no earlier run has handled.
-    std::vector<qsizetype> todo;
-    for (qsizetype j = 0; j < theFiles.size() && j < theFileNames.size(); ++j) {
-        if (!theFileNames.at(j).startsWith(QLatin1String("-->")))
-            todo.push_back(j);
-    }
-    const bool handled = !todo.empty();
+    // The entries that no earlier run has handled, and their new names.
     while (theFilesNew.size() < theFiles.size())
         theFilesNew.append(QString());
+    std::vector<qsizetype> todo;
+    std::vector<QString> newNames;
+    for (qsizetype j = 0; j < theFiles.size() && j < theFileNames.size(); ++j) {
+        if (!theFileNames.at(j).startsWith(QLatin1String("-->"))) {
+            todo.push_back(j);
+            newNames.push_back(theFilesNew.at(j));
+        }
+    }
+    const bool handled = !todo.empty();
 
     // The report up to the file last handled, and that file selected and in view. After the
     // first display, only the rows of the files handled since the last one have changed.
@@ -106,7 +109,7 @@ void App::processBatch()
     // Closing the window stops the run after the file at hand: the files not reached keep
     // their names, and the program can end at once.
     QEventLoop waiting;
-    RenameBatch batch(theFiles, theFilesNew, std::move(todo),
+    RenameBatch batch(theFiles, std::move(todo), std::move(newNames),
                       {ltRenamed(), ltRenameTo(), ltFileExists(), ltNotChanged(), ltNotFound()},
                       listedItems);
     qint64 count = 0;
@@ -114,11 +117,9 @@ void App::processBatch()
     const auto takeOver = [this, &batch, &taken, &count](qsizetype upTo) {
         for (; taken < upTo; ++taken) {
             const qsizetype j = batch.index(taken);
-            RenameStep::Result &result = batch.result(taken);
-            if (result.outcome == RenameStep::Outcome::Renamed)
+            if (batch.outcome(taken) == RenameStep::Outcome::Renamed)
                 ++count;
-            theFileNames[j] = std::move(result.line);
-            result.nameAfter = QString();
+            theFileNames[j] = batch.takeLine(taken);
             theFilesNew[j] = QString();
         }
     };
@@ -166,9 +167,9 @@ void App::processBatch()
         showProgress(batch.index(taken - 1));
     QCoreApplication::processEvents(QEventLoop::AllEvents, 40);
 
-    // Every entry is handled now or carries the done marker, so no later run renames anything of
-    // this list: its folder notes go, and with them the folders held open for them (a removable
-    // drive can be ejected once Process is over).
+    // Every entry is handled now or carries the done marker (or the window is closing), so no
+    // later run renames anything of this list: its folder notes go, and with them the folders held
+    // open for them (a removable drive can be ejected once Process is over).
     listedItems.clear();
     if (note)
         note->close();
