@@ -5,14 +5,10 @@
 
 #include <system_error>
 
-RenameBatch::RenameBatch(const QStringList &entries, std::vector<qsizetype> todo,
-                         std::vector<QString> newNames, const RenameStep::Texts &texts,
-                         const ListedItems &listed)
-    : m_entries(entries), m_todo(std::move(todo)), m_newNames(std::move(newNames)), m_texts(texts),
-      m_listed(listed), m_slots(m_todo.size())
-{
-    m_newNames.resize(m_todo.size());
-}
+RenameBatch::RenameBatch(const QStringList &entries, std::vector<Item> items,
+                         const RenameStep::Texts &texts, const ListedItems &listed)
+    : m_entries(entries), m_items(std::move(items)), m_texts(texts), m_listed(listed)
+{}
 
 RenameBatch::~RenameBatch()
 {
@@ -57,21 +53,21 @@ void RenameBatch::work()
 {
     // Consecutive entries of one folder share its open handle.
     OpenFolder folder;
-    for (size_t k = 0; k < m_todo.size(); ++k) {
+    for (size_t k = 0; k < m_items.size(); ++k) {
         if (m_paced) {
             std::unique_lock<std::mutex> lock(m_mutex);
             m_changed.wait(lock, [this, k] { return m_stop.load() || qsizetype(k) < m_allowed; });
         }
         if (m_stop.load(std::memory_order_acquire))
             break;
-        const qsizetype j = m_todo[k];
-        const std::optional<FileIdentity> listed = m_listed.folderOf(j);
+        Item &item = m_items[k];
+        const std::optional<FileIdentity> listed = m_listed.folderOf(item.index);
         // The new name goes once it is used, so that it is freed as soon as the list lets go too.
-        const QString newName = std::move(m_newNames[k]);
-        RenameStep::Result result = RenameStep::apply(m_entries.at(j), newName, m_texts, folder,
-                                                      listed ? &*listed : nullptr);
-        m_slots[k].outcome = result.outcome;
-        m_slots[k].line = std::move(result.line);
+        const QString newName = std::move(item.text);
+        RenameStep::Result result = RenameStep::apply(m_entries.at(item.index), newName, m_texts,
+                                                      folder, listed ? &*listed : nullptr);
+        item.outcome = result.outcome;
+        item.text = std::move(result.line);
         {
             std::lock_guard<std::mutex> lock(m_mutex);
             m_handled.store(qsizetype(k) + 1, std::memory_order_release);

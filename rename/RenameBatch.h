@@ -15,16 +15,20 @@ class ListedItems;
 
 // The files of one rename run, handled one after another on a thread of their own, so that the
 // run costs what the file system costs while the window shows the progress on its own schedule.
-// The run gives the entries to handle (their indexes in the list) with their new names; each
-// one's outcome and report line wait in a slot of their own until the run takes them (for
-// k < handled(), on one thread only). Each new name is let go of once its file is handled. The
+// The run gives the entries to handle (their indexes in the list) with their new names; once an
+// entry is handled, its outcome and its report line take the new name's place until the run
+// takes them over (for k < handled(), on one thread only). The
 // lists and the notes it is given must not change until wait() has returned (the list guard holds
 // every change back while a run works).
 class RenameBatch {
 public:
-    // newNames[k] is the new name of the entry at todo[k].
-    RenameBatch(const QStringList &entries, std::vector<qsizetype> todo,
-                std::vector<QString> newNames, const RenameStep::Texts &texts,
+    struct Item {
+        qsizetype index = 0; // in the list
+        QString text;        // the new name; once handled, the report line
+        RenameStep::Outcome outcome = RenameStep::Outcome::NotFound; // once handled
+    };
+
+    RenameBatch(const QStringList &entries, std::vector<Item> items, const RenameStep::Texts &texts,
                 const ListedItems &listed);
     ~RenameBatch(); // stops after the file at hand and waits
     RenameBatch(const RenameBatch &) = delete;
@@ -41,30 +45,23 @@ public:
     // Returns once the thread has ended.
     void wait();
 
-    qsizetype size() const { return qsizetype(m_todo.size()); }
+    qsizetype size() const { return qsizetype(m_items.size()); }
     // The list index of the k-th entry to handle.
-    qsizetype index(qsizetype k) const { return m_todo[size_t(k)]; }
+    qsizetype index(qsizetype k) const { return m_items[size_t(k)].index; }
     // How many entries have been handled; their results may be read.
     qsizetype handled() const { return m_handled.load(std::memory_order_acquire); }
-    RenameStep::Outcome outcome(qsizetype k) const { return m_slots[size_t(k)].outcome; }
-    // The k-th report line, moved out of its slot.
-    QString takeLine(qsizetype k) { return std::move(m_slots[size_t(k)].line); }
+    RenameStep::Outcome outcome(qsizetype k) const { return m_items[size_t(k)].outcome; }
+    // The k-th report line, moved out.
+    QString takeLine(qsizetype k) { return std::move(m_items[size_t(k)].text); }
     bool finished() const { return m_finished.load(std::memory_order_acquire); }
 
 private:
     void work();
 
-    struct Slot {
-        RenameStep::Outcome outcome = RenameStep::Outcome::NotFound;
-        QString line;
-    };
-
     const QStringList m_entries;
-    const std::vector<qsizetype> m_todo;
-    std::vector<QString> m_newNames;
+    std::vector<Item> m_items;
     const RenameStep::Texts m_texts;
     const ListedItems &m_listed;
-    std::vector<Slot> m_slots;
     std::function<void()> m_done;
 
     std::atomic<qsizetype> m_handled{0};

@@ -72,13 +72,10 @@ void App::processBatch()
     // The entries that no earlier run has handled, and their new names.
     while (theFilesNew.size() < theFiles.size())
         theFilesNew.append(QString());
-    std::vector<qsizetype> todo;
-    std::vector<QString> newNames;
+    std::vector<RenameBatch::Item> todo;
     for (qsizetype j = 0; j < theFiles.size() && j < theFileNames.size(); ++j) {
-        if (!theFileNames.at(j).startsWith(QLatin1String("-->"))) {
-            todo.push_back(j);
-            newNames.push_back(theFilesNew.at(j));
-        }
+        if (!theFileNames.at(j).startsWith(QLatin1String("-->")))
+            todo.push_back({j, theFilesNew.at(j)});
     }
     const bool handled = !todo.empty();
 
@@ -109,7 +106,7 @@ void App::processBatch()
     // Closing the window stops the run after the file at hand: the files not reached keep
     // their names, and the program can end at once.
     QEventLoop waiting;
-    RenameBatch batch(theFiles, std::move(todo), std::move(newNames),
+    RenameBatch batch(theFiles, std::move(todo),
                       {ltRenamed(), ltRenameTo(), ltFileExists(), ltNotChanged(), ltNotFound()},
                       listedItems);
     qint64 count = 0;
