@@ -54,9 +54,15 @@ void App::processBatch()
 
     EventTurns turns(40);
     theFileNames.reserve(theFileNames.size() + theFiles.size());
+    while (theFilesNew.size() < theFiles.size())
+        theFilesNew.append(QString());
     // The names come before any file is handled; a long list lets events run meanwhile. A name
     // that the left list shows at its entry's row (as after a preview) is shared with the list
-    // rather than held twice.
+    // rather than held twice. Meanwhile the entries that no earlier run has handled are noted
+    // with their new names (the element of an entry is there by then: the names are appended
+    // behind the report of any earlier run).
+    std::vector<RenameBatch::Item> todo;
+    todo.reserve(size_t(theFiles.size()));
     for (qsizetype i = 0; i < theFiles.size(); ++i) {
         QString name = FileEntry::parse(theFiles.at(i)).name;
         if (window) {
@@ -65,17 +71,10 @@ void App::processBatch()
                 name = row;
         }
         theFileNames.append(name);
+        if (!theFileNames.at(i).startsWith(QLatin1String("-->")))
+            todo.push_back({i, theFilesNew.at(i)});
         if (i % 1024 == 1023 && turns.due())
             turns.run();
-    }
-
-    // The entries that no earlier run has handled, and their new names.
-    while (theFilesNew.size() < theFiles.size())
-        theFilesNew.append(QString());
-    std::vector<RenameBatch::Item> todo;
-    for (qsizetype j = 0; j < theFiles.size() && j < theFileNames.size(); ++j) {
-        if (!theFileNames.at(j).startsWith(QLatin1String("-->")))
-            todo.push_back({j, theFilesNew.at(j)});
     }
     const bool handled = !todo.empty();
 
