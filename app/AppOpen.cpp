@@ -23,6 +23,7 @@ void App::Event_Open()
     theWindow1()->show();
 
     theFiles.clear();
+    listedItems.clear();
     theFileNames.clear();
     holdOpenedFiles(false);
 

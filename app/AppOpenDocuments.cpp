@@ -52,7 +52,7 @@ bool App::Event_HandleAppleEvent(const OpenDocumentsRequest &request, const QStr
         const QString name = QFileInfo(path).fileName();
         theFiles.append(FileEntry::make(QDir::toNativeSeparators(path), name));
         theFilesNew.append(name);
-        listedItems.record(theFiles.constLast());
+        listedItems.append(theFiles.constLast());
     }
     listedItems.endOfList();
     theWindow1()->ShowFileList(QStringLiteral("S"));

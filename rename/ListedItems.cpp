@@ -20,22 +20,25 @@ quint32 note(const FileEntry &file, OpenFolder &held, FolderTable &folders)
     return open ? folders.indexOf(held.identity(), &held) : folders.indexOf(FileIdentity());
 }
 
-// From this many entries on, recordAll notes them on several threads.
+// The note of an entry that has none (an order that names an entry the notes never had).
+constexpr quint32 NoNote = ~quint32(0);
+
+// From this many entries on, appendAll notes them on several threads.
 constexpr qsizetype LongList = 2048;
 
 } // namespace
 
-void ListedItems::record(const QString &entry)
+void ListedItems::append(const QString &entry)
 {
-    record(entry, FileEntry::parse(entry));
+    append(FileEntry::parse(entry));
 }
 
-void ListedItems::record(const QString &entry, const FileEntry &file)
+void ListedItems::append(const FileEntry &file)
 {
-    m_items.insert(entry, note(file, m_folder, m_folders));
+    m_notes.push_back(note(file, m_folder, m_folders));
 }
 
-void ListedItems::recordAll(const QStringList &entries)
+void ListedItems::appendAll(const QStringList &entries)
 {
     const qsizetype count = entries.size();
     const int threads = count < LongList ? 1 : std::clamp(QThread::idealThreadCount(), 1, 4);
@@ -64,11 +67,11 @@ void ListedItems::recordAll(const QStringList &entries)
         worker.join();
 
     // The stretches' own indices become indices of this one's table.
-    m_items.reserve(m_items.size() + count);
+    m_notes.reserve(m_notes.size() + size_t(count));
     for (int k = 0; k < threads; ++k) {
         const std::vector<quint32> indices = m_folders.indicesOf(folders[size_t(k)]);
         for (qsizetype i = stretchFrom(k); i < stretchFrom(k + 1); ++i)
-            m_items.insert(entries.at(i), indices[notes[size_t(i)]]);
+            m_notes.push_back(indices[notes[size_t(i)]]);
     }
 }
 
@@ -80,29 +83,45 @@ void ListedItems::endOfList()
 void ListedItems::clear()
 {
     m_folder.release();
-    m_items = QHash<QString, quint32>();
+    m_notes = std::vector<quint32>();
     m_folders.clear();
 }
 
 void ListedItems::takeOver(ListedItems &other)
 {
     other.m_folder.release();
-    if (m_items.isEmpty()) {
-        m_items.swap(other.m_items);
+    if (m_notes.empty()) {
+        m_notes.swap(other.m_notes);
         m_folders.swap(other.m_folders);
     } else {
         const std::vector<quint32> indices = m_folders.indicesOf(other.m_folders);
-        for (auto note = other.m_items.cbegin(); note != other.m_items.cend(); ++note)
-            m_items.insert(note.key(), indices[note.value()]);
+        m_notes.reserve(m_notes.size() + other.m_notes.size());
+        for (const quint32 note : other.m_notes)
+            m_notes.push_back(indices[note]);
     }
-    other.m_items = QHash<QString, quint32>();
+    other.m_notes = std::vector<quint32>();
     other.m_folders.clear();
 }
 
-std::optional<FileIdentity> ListedItems::folderOf(const QString &entry) const
+void ListedItems::reorder(const std::vector<qsizetype> &order)
 {
-    const auto found = m_items.constFind(entry);
-    if (found == m_items.constEnd())
+    std::vector<quint32> notes(order.size(), NoNote);
+    for (size_t k = 0; k < order.size(); ++k) {
+        if (order[k] >= 0 && size_t(order[k]) < m_notes.size())
+            notes[k] = m_notes[size_t(order[k])];
+    }
+    m_notes.swap(notes);
+}
+
+void ListedItems::removeAt(qsizetype index)
+{
+    if (index >= 0 && size_t(index) < m_notes.size())
+        m_notes.erase(m_notes.begin() + index);
+}
+
+std::optional<FileIdentity> ListedItems::folderOf(qsizetype index) const
+{
+    if (index < 0 || size_t(index) >= m_notes.size() || m_notes[size_t(index)] == NoNote)
         return std::nullopt;
-    return m_folders.at(*found);
+    return m_folders.at(m_notes[size_t(index)]);
 }

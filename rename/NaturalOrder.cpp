@@ -191,7 +191,7 @@ int compare(const QString &a, const QString &b)
     return natural != 0 ? natural : tieBreak(a, b);
 }
 
-void sortEntries(QStringList &entries, QStringList &parallel)
+std::vector<qsizetype> sortEntries(QStringList &entries, QStringList &parallel)
 {
     // Every key is made once, without the beginning that all entries share (the folder of a
     // drop): it orders nothing. A key that folding would leave as it is (ASCII without capitals)
@@ -230,6 +230,7 @@ void sortEntries(QStringList &entries, QStringList &parallel)
     if (parallel.size() == entries.size())
         arrange(parallel, order);
     arrange(entries, order);
+    return order;
 }
 
 } // namespace NaturalOrder

@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <vector>
+
 // The order in which listed files are shown and numbered: ascending by the whole file entry,
 // natural (photo2 before photo10) and ignoring letter case, stable for equal entries.
 //
@@ -13,8 +15,9 @@
 namespace NaturalOrder {
 
 // Sorts entries and moves the elements of parallel along (same length as entries; when the
-// lengths differ, only entries are sorted). Equal entries keep their order.
-void sortEntries(QStringList &entries, QStringList &parallel);
+// lengths differ, only entries are sorted). Equal entries keep their order. Gives the order:
+// the entry now at k was at order[k] before.
+std::vector<qsizetype> sortEntries(QStringList &entries, QStringList &parallel);
 
 // < 0, 0, > 0 as a sorts before, with, or after b.
 int compare(const QString &a, const QString &b);

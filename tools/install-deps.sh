@@ -4,13 +4,14 @@
 # pointer with XTest (libxtst6) and reads the window through the accessibility bus (dbus-daemon,
 # at-spi2-core, python3-pyatspi). Case-only renames are tried on a real exFAT image mounted
 # through FUSE (exfatprogs, exfat-fuse). The system's own reasons for a refused rename come in
-# the user's language from libc-l10n.
+# the user's language from libc-l10n. strace makes renames slow for the test that closes the
+# window in the middle of a run.
 set -euo pipefail
 packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools libgl-dev libpcre2-dev
     qt6-qpa-plugins fonts-dejavu-core
-    xvfb xauth openbox
+    xvfb xauth openbox strace
     python3
     libc-l10n
     libxtst6 dbus-daemon at-spi2-core python3-pyatspi

@@ -13,6 +13,11 @@ void EventTurns::setSlices(qint64 sliceNs, qint64 frameNs)
     g_frameNs = frameNs;
 }
 
+qint64 EventTurns::frameNs()
+{
+    return g_frameNs;
+}
+
 EventTurns::EventTurns(int maxTimeMs)
     : m_maxTimeMs(maxTimeMs), m_sliceNs(g_sliceNs), m_frameNs(g_frameNs)
 {

@@ -16,6 +16,8 @@ public:
     // Other lengths of the slice and of the frame for the work started from now on; 0 and 0
     // give a turn, and a display, after every file.
     static void setSlices(qint64 sliceNs, qint64 frameNs);
+    // The length of a display frame for the work started from now on.
+    static qint64 frameNs();
 
     explicit EventTurns(int maxTimeMs);
 

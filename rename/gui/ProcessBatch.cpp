@@ -4,7 +4,7 @@
 #include "app/core/TextOps.h"
 #include "rename/FileEntry.h"
 #include "rename/ListGuard.h"
-#include "rename/OpenFolder.h"
+#include "rename/RenameBatch.h"
 #include "rename/RenameJournal.h"
 #include "rename/RenameStep.h"
 #include "rename/gui/EventTurns.h"
@@ -13,14 +13,17 @@
 #include "ui/main/ReportDisplay.h"
 #include "ui/main/Window1.h"
 
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 
 // The rename run: applies the previewed names on disk, one file at a time, writes a report line
-// per file at the file's index in theFileNames and shows the report in both lists. Pending
-// events run every few milliseconds; once per display frame, a turn first shows the report up
-// to the file last handled.
+// per file at the file's index in theFileNames and shows the report in both lists. The files
+// are renamed on a thread of their own while the event loop runs here; once per display frame
+// the report is shown up to the file last handled.
 void App::processBatch()
 {
     ListGuard &runGuard = guard();
@@ -33,8 +36,8 @@ void App::processBatch()
     // The wait cursor until the progress note shows (showMessage turns it into the arrow).
     AppCursor::set(Qt::WaitCursor);
 
-    // The window can go away while events run (the user closes it and the program quits); the
-    // files are still handled to the end, only the display is skipped then.
+    // The window can be closed while events run (the user closes it, and the program quits): the
+    // run then stops after the file at hand, and nothing more is shown.
     const QPointer<Window1> window = theWindow1();
     window->FileList()->setFocus();
     if (window->FileList()->firstVisibleRow() > 0) {
@@ -43,13 +46,23 @@ void App::processBatch()
     }
     const QPointer<Message> note = theMessage();
     note->PushButton1()->setVisible(false);
+    // The note leaves the keyboard focus with the list: a close asked for from the keyboard
+    // (Alt+F4) still reaches the main window, and so stops the run.
+    if (!note->isVisible())
+        note->setAttribute(Qt::WA_ShowWithoutActivating);
     showMessage(ltProcessing());
 
     EventTurns turns(40);
     theFileNames.reserve(theFileNames.size() + theFiles.size());
+    while (theFilesNew.size() < theFiles.size())
+        theFilesNew.append(QString());
     // The names come before any file is handled; a long list lets events run meanwhile. A name
     // that the left list shows at its entry's row (as after a preview) is shared with the list
-    // rather than held twice.
+    // rather than held twice. Meanwhile the entries that no earlier run has handled are noted
+    // with their new names (the element of an entry is there by then: the names are appended
+    // behind the report of any earlier run).
+    std::vector<RenameBatch::Item> todo;
+    todo.reserve(size_t(theFiles.size()));
     for (qsizetype i = 0; i < theFiles.size(); ++i) {
         QString name = FileEntry::parse(theFiles.at(i)).name;
         if (window) {
@@ -58,12 +71,13 @@ void App::processBatch()
                 name = row;
         }
         theFileNames.append(name);
+        if (!theFileNames.at(i).startsWith(QLatin1String("-->")))
+            todo.push_back({i, theFilesNew.at(i)});
         if (i % 1024 == 1023 && turns.due())
             turns.run();
     }
+    const bool handled = !todo.empty();
 
-    const RenameStep::Texts texts{ltRenamed(), ltRenameTo(), ltFileExists(), ltNotChanged(),
-                                  ltNotFound()};
     // The report up to the file last handled, and that file selected and in view. After the
     // first display, only the rows of the files handled since the last one have changed.
     qsizetype shownUpTo = -1;
@@ -85,46 +99,73 @@ void App::processBatch()
         left->refresh();
         right->refresh();
     };
-    // Consecutive entries of one folder share its open handle, closed when the run ends.
-    OpenFolder folder;
+
+    // The files are renamed on a thread of their own; this one takes their report lines over,
+    // shows the progress once per display frame and keeps the window answering meanwhile.
+    // Closing the window stops the run after the file at hand: the files not reached keep
+    // their names, and the program can end at once.
+    QEventLoop waiting;
+    RenameBatch batch(theFiles, std::move(todo),
+                      {ltRenamed(), ltRenameTo(), ltFileExists(), ltNotChanged(), ltNotFound()},
+                      listedItems);
     qint64 count = 0;
-    bool handled = false;
-    qsizetype unshown = -1; // the last file handled since the last display
-    for (qsizetype j = 0; j <= theFiles.size() - 1; ++j) {
-        if (j >= theFileNames.size())
-            break; // the report always covers every entry; never read past its end
-        if (theFileNames.at(j).startsWith(QLatin1String("-->")))
-            continue; // handled by an earlier run
-        handled = true;
-
-        while (theFilesNew.size() <= j)
-            theFilesNew.append(QString());
-        const std::optional<FileIdentity> listed = listedItems.folderOf(theFiles.at(j));
-        const RenameStep::Result result = RenameStep::apply(
-            theFiles.at(j), theFilesNew.at(j), texts, folder, listed ? &*listed : nullptr);
-        if (result.outcome == RenameStep::Outcome::Renamed)
-            ++count;
-        theFileNames[j] = result.line;
-        theFilesNew[j] = QString();
-        unshown = j;
-
-        if (turns.due()) {
-            if (turns.showDue()) {
-                showProgress(j);
-                unshown = -1;
-            }
-            turns.run();
+    qsizetype taken = 0;
+    const auto takeOver = [this, &batch, &taken, &count](qsizetype upTo) {
+        for (; taken < upTo; ++taken) {
+            const qsizetype j = batch.index(taken);
+            if (batch.outcome(taken) == RenameStep::Outcome::Renamed)
+                ++count;
+            theFileNames[j] = batch.takeLine(taken);
+            theFilesNew[j] = QString();
         }
-    }
-    if (unshown >= 0) {
-        showProgress(unshown);
-        turns.run();
-    }
+    };
+    const auto closing = [&window] { return !window || window->isClosed(); };
+    if (closing())
+        batch.stop();
 
-    folder.release();
-    // Every entry is handled now or carries the done marker, so no later run renames anything of
-    // this list: its folder notes go, and with them the folders held open for them (a removable
-    // drive can be ejected once Process is over).
+    if (EventTurns::frameNs() == 0) {
+        // A display and a turn of events after every file, as the tests follow the run.
+        batch.start(true);
+        while (taken < batch.size()) {
+            takeOver(batch.allowTo(taken + 1));
+            if (batch.finished())
+                break;
+            showProgress(batch.index(taken - 1));
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 40);
+            if (closing())
+                batch.stop();
+        }
+    } else {
+        batch.start(false, [&waiting] {
+            QMetaObject::invokeMethod(&waiting, &QEventLoop::quit, Qt::QueuedConnection);
+        });
+        QTimer frame;
+        frame.setInterval(int(EventTurns::frameNs() / 1'000'000));
+        connect(&frame, &QTimer::timeout, &waiting, [&] {
+            const qsizetype before = taken;
+            takeOver(batch.handled());
+            if (taken > before)
+                showProgress(batch.index(taken - 1));
+            if (closing())
+                batch.stop();
+        });
+        frame.start();
+        // Quitting the application ends this loop too: the run then stops as for a close.
+        if (!batch.finished())
+            waiting.exec();
+    }
+    if (!batch.finished())
+        batch.stop();
+    batch.wait();
+    const qsizetype before = taken;
+    takeOver(batch.handled());
+    if (taken > before || (taken > 0 && shownUpTo < batch.index(taken - 1) + 1))
+        showProgress(batch.index(taken - 1));
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 40);
+
+    // Every entry is handled now or carries the done marker (or the window is closing), so no
+    // later run renames anything of this list: its folder notes go, and with them the folders held
+    // open for them (a removable drive can be ejected once Process is over).
     listedItems.clear();
     if (note)
         note->close();

@@ -15,7 +15,8 @@
 // The file system's own times vary from one run to the next (its journal is written back in
 // the background), so each size is measured several times on fresh sets, the floor and the
 // program taking turns to go first, with the disk's pending writes flushed before every timed
-// phase; the table gives the medians.
+// phase; the table gives the medians, and a line per size the spread of the repeats (each
+// repeat's ratio against the floor measured beside it).
 //
 // While the program works, a precise 1 ms timer notes every turn of the event loop: the largest
 // gap between two turns is the longest the window could not answer the user. It is given per
@@ -354,6 +355,22 @@ bool measureSize(const QString &base, int n, int repeats, QList<Row> &rows)
                 "ms; rename run first turn %.1f ms, largest gap %.1f ms\n",
                 "gaps", n, worst.previewFirstTurn, worst.previewGap, worst.renameFirstTurn,
                 worst.renameGap);
+    // The spread of the repeats: each one's own ratio against the floor measured beside it.
+    const auto range = [&floors](const QList<double> &times) {
+        QList<double> ratios;
+        for (qsizetype i = 0; i < times.size(); ++i)
+            ratios.append(floors.at(i) > 0 ? times.at(i) / floors.at(i) : 0.0);
+        std::sort(ratios.begin(), ratios.end());
+        return std::make_pair(ratios.value(0), ratios.value(ratios.size() - 1));
+    };
+    const auto [previewLow, previewHigh] = range(previews);
+    const auto [renameLow, renameHigh] = range(renames);
+    QList<double> sortedFloors = floors;
+    std::sort(sortedFloors.begin(), sortedFloors.end());
+    std::printf("%-10s %8d   ratio per repeat: preview %.2f to %.2f, rename %.2f to %.2f; floor "
+                "%.1f to %.1f ms\n",
+                "spread", n, previewLow, previewHigh, renameLow, renameHigh, sortedFloors.value(0),
+                sortedFloors.value(sortedFloors.size() - 1));
     std::fflush(stdout);
     return ok;
 }

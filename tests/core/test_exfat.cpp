@@ -181,7 +181,7 @@ private Q_SLOTS:
         QVERIFY(FolderPicture::createFile(QFile::encodeName(listedIn + "photo.jpg"), "photo"));
         const QString entry = FileEntry::make(listedIn + "photo.jpg", QStringLiteral("photo.jpg"));
         ListedItems listed;
-        listed.record(entry);
+        listed.append(entry);
         listed.endOfList();
         if (swapped) {
             QVERIFY(QDir(m_mount).rename(QStringLiteral("d"), QStringLiteral("d-old")));
@@ -192,7 +192,7 @@ private Q_SLOTS:
         if (!notForgotten.isEmpty() && !swapped)
             QSKIP(qPrintable(notForgotten));
 
-        const std::optional<FileIdentity> listedFolder = listed.folderOf(entry);
+        const std::optional<FileIdentity> listedFolder = listed.folderOf(0);
         QVERIFY(listedFolder);
         OpenFolder held;
         const RenameStep::Result result =
@@ -252,7 +252,7 @@ private Q_SLOTS:
 
         ListedItems listed;
         for (const QString &entry : entries)
-            listed.record(entry);
+            listed.append(entry);
         listed.endOfList();
 
         const QString swapped = folderName(Folders - 2);
@@ -265,8 +265,9 @@ private Q_SLOTS:
 
         OpenFolder held;
         QStringList notFound;
-        for (const QString &entry : entries) {
-            const std::optional<FileIdentity> listedFolder = listed.folderOf(entry);
+        for (qsizetype i = 0; i < entries.size(); ++i) {
+            const QString &entry = entries.at(i);
+            const std::optional<FileIdentity> listedFolder = listed.folderOf(i);
             QVERIFY(listedFolder);
             const QString in = FileEntry::parse(entry).folder();
             const QString newName = QStringLiteral("Photo %1.jpg").arg(QDir(in).dirName());

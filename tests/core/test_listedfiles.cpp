@@ -148,7 +148,7 @@ private Q_SLOTS:
         }
     }
 
-    void recordAllNotesAsRecord_data()
+    void appendAllNotesAsAppend_data()
     {
         QTest::addColumn<int>("count");
         QTest::addColumn<bool>("blocks");
@@ -158,7 +158,7 @@ private Q_SLOTS:
         QTest::newRow("long list, threads, folders in blocks") << 6000 << true;
     }
 
-    void recordAllNotesAsRecord()
+    void appendAllNotesAsAppend()
     {
         QFETCH(int, count);
         QFETCH(bool, blocks);
@@ -170,26 +170,30 @@ private Q_SLOTS:
 
         ListedItems one;
         for (const QString &entry : entries)
-            one.record(entry);
+            one.append(entry);
         one.endOfList();
         ListedItems all;
-        all.record(entries.first()); // an older note of the same entry is replaced
-        all.recordAll(entries);
+        all.append(entries.constLast()); // the notes follow those already there
+        all.appendAll(entries);
         all.endOfList();
 
+        QCOMPARE(one.size(), entries.size());
+        QCOMPARE(all.size(), entries.size() + 1);
+        QVERIFY(sameNote(all.folderOf(0), onDisk(entries.constLast())));
         int found = 0;
-        for (const QString &entry : entries) {
-            const FileIdentity expected = onDisk(entry);
-            QVERIFY2(sameNote(one.folderOf(entry), expected), qPrintable(entry));
-            QVERIFY2(sameNote(all.folderOf(entry), expected), qPrintable(entry));
+        for (qsizetype i = 0; i < entries.size(); ++i) {
+            const FileIdentity expected = onDisk(entries.at(i));
+            QVERIFY2(sameNote(one.folderOf(i), expected), qPrintable(entries.at(i)));
+            QVERIFY2(sameNote(all.folderOf(i + 1), expected), qPrintable(entries.at(i)));
             found += expected != FileIdentity();
         }
         QVERIFY(found > 0 && found < entries.size());
-        QVERIFY(!all.folderOf(QStringLiteral("never listed")));
+        QVERIFY(!all.folderOf(all.size()) && !all.folderOf(-1));
     }
 
-    // A drop's notes join the notes of the entries listed before, which know other folders or
-    // the same ones in another order; a note of an entry listed again replaces the older one.
+    // A drop's notes follow the notes of the entries listed before, which know other folders or
+    // the same ones in another order; then they move with their entries when the list is sorted
+    // and when an entry is removed.
     void takeOverJoinsNotes_data()
     {
         QTest::addColumn<bool>("notedBefore");
@@ -214,12 +218,14 @@ private Q_SLOTS:
         };
 
         ListedItems notes;
-        const QStringList before{entry("c", "z"), entry("a", "x")};
-        if (notedBefore) {
-            for (const QString &listed : before)
-                notes.record(listed);
-            notes.endOfList();
+        const QStringList before =
+            notedBefore ? QStringList{entry("c", "z"), entry("a", "x")} : QStringList();
+        QList<FileIdentity> expected;
+        for (const QString &listed : before) {
+            notes.append(listed);
+            expected.append(onDisk(listed));
         }
+        notes.endOfList();
         // Folder a is put aside and another made in its place, with another x in it.
         QVERIFY(QDir(top).rename(QStringLiteral("a"), QStringLiteral("a-old")));
         QVERIFY(QDir(top).mkdir(QStringLiteral("a")) && make("a/x"));
@@ -234,26 +240,42 @@ private Q_SLOTS:
                                 entry("b", "never made"),
                                 FileEntry::make(QStringLiteral("/proc"), QStringLiteral("proc")),
                                 FileEntry::make(QStringLiteral("/etc"), QStringLiteral("etc"))};
-        dropped.recordAll(after);
+        dropped.appendAll(after);
         dropped.endOfList();
         notes.takeOver(dropped);
-
-        for (const QString &listed : after + (notedBefore ? before : QStringList()))
-            QVERIFY2(sameNote(notes.folderOf(listed), onDisk(listed)), qPrintable(listed));
-        if (!notedBefore)
-            QVERIFY(!notes.folderOf(before.first()));
         for (const QString &listed : after)
-            QVERIFY(!dropped.folderOf(listed));
+            expected.append(onDisk(listed));
+
+        const auto check = [&] {
+            QCOMPARE(notes.size(), expected.size());
+            for (qsizetype i = 0; i < expected.size(); ++i)
+                QVERIFY2(sameNote(notes.folderOf(i), expected.at(i)),
+                         qPrintable(QString::number(i)));
+        };
+        check();
+        QCOMPARE(dropped.size(), 0);
 
         // Notes taken after the merge share its folders.
         QVERIFY(make("b/w"));
-        notes.record(entry("b", "w"));
-        QVERIFY(sameNote(notes.folderOf(entry("b", "w")), onDisk(entry("b", "w"))));
-        QVERIFY(sameNote(notes.folderOf(entry("b", "y")), onDisk(entry("b", "y"))));
+        notes.append(entry("b", "w"));
+        expected.append(onDisk(entry("b", "w")));
+        check();
+
+        // Sorted (here: reversed), then one entry taken out.
+        std::vector<qsizetype> order(size_t(expected.size()));
+        for (size_t k = 0; k < order.size(); ++k)
+            order[k] = qsizetype(order.size() - 1 - k);
+        notes.reorder(order);
+        std::reverse(expected.begin(), expected.end());
+        check();
+        notes.removeAt(1);
+        expected.removeAt(1);
+        check();
     }
 
-    // An entry noted again gets the note of the folder its path leads to then.
-    void notedAgainReplaces()
+    // An entry listed again has a note of its own: the folder its path leads to then; the note
+    // of the earlier listing stays.
+    void eachListingHasItsNote()
     {
         QTemporaryDir dir;
         const QString top = dir.path() + u'/';
@@ -261,22 +283,23 @@ private Q_SLOTS:
         const QString listed = FileEntry::make(top + "a/x", QStringLiteral("x"));
 
         ListedItems notes;
-        notes.record(listed);
+        notes.append(listed);
         notes.endOfList();
         const FileIdentity old = onDisk(listed);
-        QVERIFY(sameNote(notes.folderOf(listed), old));
+        QVERIFY(sameNote(notes.folderOf(0), old));
 
         QVERIFY(QDir(top).rename(QStringLiteral("a"), QStringLiteral("a-old")));
         QVERIFY(QDir(top).mkdir(QStringLiteral("a")));
-        notes.recordAll({listed});
+        notes.appendAll({listed});
         const FileIdentity now = onDisk(listed);
         QVERIFY(now != old && now != FileIdentity());
-        QVERIFY(sameNote(notes.folderOf(listed), now));
+        QVERIFY(sameNote(notes.folderOf(0), old));
+        QVERIFY(sameNote(notes.folderOf(1), now));
 
         QVERIFY(QDir(top).rmdir(QStringLiteral("a")));
-        notes.record(listed);
+        notes.append(listed);
         notes.endOfList();
-        QVERIFY(sameNote(notes.folderOf(listed), FileIdentity()));
+        QVERIFY(sameNote(notes.folderOf(2), FileIdentity()));
     }
 
     // Where a folder's inode number changes once the kernel forgets the folder (FUSE), each
@@ -296,18 +319,18 @@ private Q_SLOTS:
         {
             ListedItems notes;
             for (const QString &entry : many)
-                notes.record(entry);
+                notes.append(entry);
             notes.endOfList();
             QCOMPARE(openDescriptors(), before); // a temporary folder's numbers stay
             notes.clear();
 
             RenameFaults::switches().inodesChange = true;
-            notes.record(many.constFirst());
-            notes.record(FileEntry::make(top + "a/f1", QStringLiteral("f1")));
+            notes.append(many.constFirst());
+            notes.append(FileEntry::make(top + "a/f1", QStringLiteral("f1")));
             notes.endOfList();
             QCOMPARE(openDescriptors(), before + 2);
             ListedItems dropped;
-            dropped.recordAll(drop);
+            dropped.appendAll(drop);
             dropped.endOfList();
             notes.takeOver(dropped); // d0 and a kept already, b taken over
             QCOMPARE(openDescriptors(), before + 3);
@@ -315,8 +338,8 @@ private Q_SLOTS:
             ListedItems none;
             none.takeOver(notes);
             QCOMPARE(openDescriptors(), before + 3);
-            QVERIFY(sameNote(none.folderOf(drop.constLast()), onDisk(drop.constLast())));
-            dropped.recordAll(drop);
+            QVERIFY(sameNote(none.folderOf(none.size() - 1), onDisk(drop.constLast())));
+            dropped.appendAll(drop);
             dropped.endOfList();
         }
         QCOMPARE(openDescriptors(), before);
@@ -377,13 +400,13 @@ private Q_SLOTS:
             {
                 ListedItems notes;
                 for (const QString &entry : many)
-                    notes.record(entry);
+                    notes.append(entry);
                 notes.endOfList();
                 seen.kept = openDescriptors() - before;
                 ::getrlimit(RLIMIT_NOFILE, &now);
                 seen.softWhileKept = now.rlim_cur;
                 seen.lastNoted =
-                    sameNote(notes.folderOf(many.constLast()), onDisk(many.constLast()));
+                    sameNote(notes.folderOf(many.size() - 1), onDisk(many.constLast()));
                 int opened[8];
                 for (int &descriptor : opened) {
                     descriptor = ::open("/dev/null", O_RDONLY | O_CLOEXEC);

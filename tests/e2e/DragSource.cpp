@@ -3,6 +3,8 @@
 // manager does. The test moves the pointer (XTest) from here onto the program and lets go.
 //
 // Usage: vornalix_dragsource FILE...
+//        vornalix_dragsource --paths-from LIST   (one path per line: more files than a command
+//                                                 line can hold)
 // The paths are taken as bytes, so names that are not UTF-8 reach the drop target unchanged.
 // Prints "ready" once the window is on screen, "action ACTION" (copy, move, link or none) each
 // time the target under the pointer answers with another action, and "dropped ACTION" when the
@@ -11,6 +13,7 @@
 
 #include <QApplication>
 #include <QDrag>
+#include <QFile>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTimer>
@@ -22,12 +25,31 @@ namespace {
 
 // text/uri-list (RFC 2483): one file: URL per line, every byte outside the unreserved set
 // percent-encoded.
-QByteArray uriList(int argc, char **argv)
+QByteArray uriList(const QList<QByteArray> &paths)
 {
     QByteArray list;
-    for (int i = 1; i < argc; ++i)
-        list += "file://" + QByteArray(argv[i]).toPercentEncoding("/") + "\r\n";
+    for (const QByteArray &path : paths)
+        list += "file://" + path.toPercentEncoding("/") + "\r\n";
     return list;
+}
+
+// The paths named on the command line, or listed in the file that --paths-from names.
+QList<QByteArray> paths(int argc, char **argv)
+{
+    QList<QByteArray> found;
+    if (argc == 3 && QByteArray(argv[1]) == "--paths-from") {
+        QFile list(QFile::decodeName(argv[2]));
+        if (list.open(QIODevice::ReadOnly)) {
+            for (const QByteArray &line : list.readAll().split('\n')) {
+                if (!line.isEmpty())
+                    found.append(line);
+            }
+        }
+        return found;
+    }
+    for (int i = 1; i < argc; ++i)
+        found.append(QByteArray(argv[i]));
+    return found;
 }
 
 const char *actionName(Qt::DropAction action)
@@ -55,11 +77,12 @@ void say(const char *text)
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: vornalix_dragsource FILE...\n");
+    const QList<QByteArray> files = paths(argc, argv);
+    if (files.isEmpty()) {
+        std::fprintf(stderr, "usage: vornalix_dragsource FILE... | --paths-from LIST\n");
         return 2;
     }
-    const QByteArray uris = uriList(argc, argv);
+    const QByteArray uris = uriList(files);
 
     // The window never takes the keyboard focus from the program under test.
     QPushButton source(QStringLiteral("Drag me"));

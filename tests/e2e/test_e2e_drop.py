@@ -132,6 +132,24 @@ class Hand:
         self._flush()
         time.sleep(0.03)
 
+    def chord(self, keysym_names):
+        """Holds the keys down in their order, then lets them go in the reverse order (Alt+F4)."""
+        codes = []
+        for name in keysym_names:
+            keysym = self.x.lib.XStringToKeysym(name.encode())
+            code = self.x.lib.XKeysymToKeycode(self.x.dpy, keysym)
+            if not code:
+                raise RuntimeError("no key for " + name)
+            codes.append(code)
+        for code in codes:
+            XTST.XTestFakeKeyEvent(self.x.dpy, code, 1, 0)
+            self._flush()
+            time.sleep(0.03)
+        for code in reversed(codes):
+            XTST.XTestFakeKeyEvent(self.x.dpy, code, 0, 0)
+            self._flush()
+            time.sleep(0.03)
+
     def type(self, text):
         names = {"-": "minus", " ": "space", ".": "period", "/": "slash"}
         for character in text:
@@ -142,8 +160,16 @@ def window_rect(x, window):
     attributes = e2e.XWindowAttributes()
     if not x.lib.XGetWindowAttributes(x.dpy, window, ctypes.byref(attributes)):
         return None
-    # Without a window manager a top-level window is a child of the root window.
-    return (attributes.x, attributes.y, attributes.width, attributes.height)
+    # Where the window is on the screen: under a window manager its parent is the manager's
+    # frame, not the root window.
+    left, top, child = ctypes.c_int(), ctypes.c_int(), ctypes.c_ulong()
+    x.lib.XTranslateCoordinates.argtypes = [
+        ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_int, ctypes.c_int,
+        ctypes.POINTER(ctypes.c_int), ctypes.POINTER(ctypes.c_int), ctypes.POINTER(ctypes.c_ulong)]
+    if not x.lib.XTranslateCoordinates(x.dpy, window, x.root, 0, 0, ctypes.byref(left),
+                                       ctypes.byref(top), ctypes.byref(child)):
+        return None
+    return (left.value, top.value, attributes.width, attributes.height)
 
 
 def pixels(x, rect):
@@ -209,8 +235,10 @@ class Screen:
     def _all(node, role, found):
         if node.getRole() == role:
             found.append(node)
-        # Menus hold no control of interest (and their popups are not on screen).
-        if node.getRole() in (pyatspi.ROLE_MENU_BAR, pyatspi.ROLE_POPUP_MENU):
+        # Menus hold no control of interest (and their popups are not on screen); a list holds
+        # only its cells, which are many.
+        if node.getRole() in (pyatspi.ROLE_MENU_BAR, pyatspi.ROLE_POPUP_MENU) or (
+                node.getRole() == pyatspi.ROLE_TREE and role != pyatspi.ROLE_TABLE_CELL):
             return found
         for i in range(node.childCount):
             child = node.getChildAtIndex(i)
@@ -237,6 +265,18 @@ class Screen:
     def rows(self, list_index):
         tree = self.lists()[list_index]
         return [cell.name for cell in self._all(tree, pyatspi.ROLE_TABLE_CELL, [])]
+
+    def row_count(self, list_index):
+        tree = self.lists()[list_index]
+        first = tree.getChildAtIndex(0)
+        # The column's header counts as a child, though the list does not show it.
+        header = first is not None and first.getRole() == pyatspi.ROLE_TABLE_COLUMN_HEADER
+        return tree.childCount - (1 if header else 0)
+
+    def last_row(self, list_index):
+        tree = self.lists()[list_index]
+        cell = tree.getChildAtIndex(tree.childCount - 1)
+        return None if cell is None else cell.name
 
     def row_at(self, list_index, y):
         """The text of the row that the list shows at this height on screen, or None."""
@@ -356,7 +396,10 @@ def start_session_bus():
     return process, address
 
 
-class DropAndProcess(unittest.TestCase):
+class DropSession(unittest.TestCase):
+    """A virtual X server with a session bus, the program started on it and files dragged onto
+    its window; the checks are in the classes below."""
+
     @classmethod
     def setUpClass(cls):
         # The accessibility bus keeps its socket in the runtime folder: a folder of the test's
@@ -431,16 +474,17 @@ class DropAndProcess(unittest.TestCase):
             paths.append(path)
         return paths
 
-    def start_and_drop(self, names, language=ENGLISH):
+    def start_and_drop(self, names, language=ENGLISH, wrapper=(), count_only=False):
         """Starts the program in the language (LANGUAGE), whose captions are given, drags the
         files onto its left list and waits until the list holds them; gives the program's
-        screen."""
+        screen. The program runs under the wrapper's command, when one is given."""
         paths = self.make_files(names)
         # No About window (a donation is on record), so the main window has the focus.
         self.run_ = e2e.Run(EXECUTABLE, self.display, prefs=e2e.PREFS_DONATED, proxy=self.proxy,
                             extra_env={"DBUS_SESSION_BUS_ADDRESS": self.bus_address,
                                        "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
-                                       "LANGUAGE": language["code"]})
+                                       "LANGUAGE": language["code"]},
+                            wrapper=wrapper)
         screen = Screen(self.run_.process.pid)
         self.wait_until("the main window", screen.shown, e2e.WINDOW_TIMEOUT)
         self.wait_until("the hint row", lambda: screen.rows(0) == [language["hint"]])
@@ -456,8 +500,12 @@ class DropAndProcess(unittest.TestCase):
         if self.source.wait_line("dropped") is None:
             self.fail_run("the drag did not end")
 
-        self.wait_until("the dropped files in the left list",
-                        lambda: len(screen.rows(0)) == len(names))
+        if count_only:  # many files: their rows are counted, not read
+            self.wait_until("the dropped files in the left list",
+                            lambda: screen.row_count(0) == len(names))
+        else:
+            self.wait_until("the dropped files in the left list",
+                            lambda: len(screen.rows(0)) == len(names))
         return screen
 
     def drop_type_and_process(self, names, before_process=None, prefix=PREFIX, language=ENGLISH):
@@ -492,6 +540,9 @@ class DropAndProcess(unittest.TestCase):
             with open(os.path.join(self.folder, PREFIX.encode() + name), "rb") as f:
                 self.assertEqual(f.read(), b"contents of " + name, name)
 
+
+
+class DropAndProcess(DropSession):
     def test_dropped_files_are_renamed(self):
         # Spaces, markup, the separator that the program keeps between path and name, and a
         # name that only looks like a path's end.
@@ -593,8 +644,92 @@ class DropAndProcess(unittest.TestCase):
         self.close()
 
 
+class CloseDuringRun(DropSession):
+    """The main window closed in the middle of a rename run, under a window manager (openbox),
+    as a user closes it to stop a wrong batch: the run stops after the file at hand and the
+    program ends. Each rename is made to take a few milliseconds (strace delays the program's
+    renameat2 calls), so that the close surely comes while the run goes on."""
+
+    COUNT = 600
+    DELAY_US = 8000  # per rename: the whole run would take about five seconds
+
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        cls.window_manager = e2e.start_window_manager(cls.x, cls.display)
+
+    @classmethod
+    def tearDownClass(cls):
+        if cls.window_manager is not None:
+            cls.window_manager.terminate()
+            cls.window_manager.wait()
+        super().tearDownClass()
+
+    def setUp(self):
+        if self.window_manager is None or STRACE is None:
+            self.skipTest("openbox or strace not found")
+        super().setUp()
+
+    def progress_note_shown(self):
+        """Whether a second window titled like the main window (the progress note) is up."""
+        titles = [self.x._title(w) for w in self.x._top_levels() if self.x._viewable(w)]
+        return titles.count(e2e.MAIN_TITLE) >= 2
+
+    def renamed(self, names):
+        return [name for name in names
+                if os.path.exists(os.path.join(self.folder, PREFIX.encode() + name))]
+
+    def close_during_run(self, close):
+        names = [b"f%04d.txt" % i for i in range(self.COUNT)]
+        # -D: the program keeps the process id that the test started (strace is its grandchild).
+        slow = [STRACE, "-D", "-f", "--seccomp-bpf", "-qq", "-o", "/dev/null",
+                "-e", "trace=renameat2", "-e", "inject=renameat2:delay_enter=%d" % self.DELAY_US]
+        screen = self.start_and_drop(names, wrapper=slow, count_only=True)
+        self.hand.click(centre(Screen.rect(screen.field_beside(ENGLISH["prepend"]))))
+        self.hand.type(PREFIX)
+        self.hand.key("Return")
+        self.wait_until("the preview", lambda: screen.last_row(1) == PREFIX + names[-1].decode())
+        os.remove(self.run_.prefs_path)  # the close saves them anew
+
+        self.hand.click(centre(Screen.rect(screen.button(ENGLISH["process"]))))
+        self.wait_until("the run", lambda: self.progress_note_shown() and self.renamed(names))
+        close()
+        closed = time.monotonic()
+        code = self.run_.wait_exit(e2e.EXIT_TIMEOUT)
+        ended = time.monotonic() - closed
+        if code != 0:
+            self.fail_run("the program ended with code %r" % code)
+        # Within a second, asked of the program; the test allows a loaded machine twice that.
+        self.assertLess(ended, 2.0, "the program ended %.2f s after the close" % ended)
+
+        # Every file under exactly its old or its new name, with its contents; the files not
+        # reached keep their names.
+        on_disk = sorted(os.listdir(self.folder))
+        renamed = self.renamed(names)
+        self.assertEqual(on_disk, sorted([PREFIX.encode() + name for name in renamed]
+                                         + [name for name in names if name not in renamed]))
+        self.assertTrue(0 < len(renamed) < len(names), len(renamed))
+        for name in names:
+            actual = PREFIX.encode() + name if name in renamed else name
+            with open(os.path.join(self.folder, actual), "rb") as f:
+                self.assertEqual(f.read(), b"contents of " + name)
+        self.assertEqual(self.run_.prefs(), e2e.PREFS_DONATED)
+
+    def test_alt_f4_during_a_run_ends_the_program(self):
+        # The progress note is on screen; the keys go to the window with the focus.
+        self.close_during_run(lambda: self.hand.chord(["Alt_L", "F4"]))
+
+    def test_exit_during_a_run_ends_the_program(self):
+        # Edit > Exit from the keyboard: Alt+E opens the menu, X chooses Exit.
+        def exit_from_menu():
+            self.hand.chord(["Alt_L", "e"])
+            time.sleep(0.3)
+            self.hand.key("x")
+        self.close_during_run(exit_from_menu)
+
+
 def main():
-    global EXECUTABLE, DRAGSOURCE, XTST, DBUS_DAEMON
+    global EXECUTABLE, DRAGSOURCE, XTST, DBUS_DAEMON, STRACE
     if len(sys.argv) < 3:
         sys.stderr.write(__doc__)
         return 2
@@ -602,6 +737,7 @@ def main():
     DRAGSOURCE = os.path.abspath(sys.argv[2])
     e2e.XVFB = shutil.which("Xvfb")
     DBUS_DAEMON = shutil.which("dbus-daemon")
+    STRACE = shutil.which("strace")
     e2e.LIBX11 = e2e.load_libx11()
     XTST = load_libxtst()
     missing = [what for what, found in (("Xvfb", e2e.XVFB), ("dbus-daemon", DBUS_DAEMON),

@@ -107,6 +107,7 @@ private Q_SLOTS:
         list.addRow(QString());
         QCOMPARE(list.rowCount(), 3);
         QCOMPARE(list.cell(1), QStringLiteral("b.txt"));
+        list.syncNow(); // the getters answer without it; the model follows at the sync
         QCOMPARE(list.model()->rowCount(), 3);
         QCOMPARE(list.model()->index(0, 0).data().toString(), QStringLiteral("a.txt"));
 
@@ -126,6 +127,7 @@ private Q_SLOTS:
         list.setColumnWidths(QStringLiteral("700"));
         list.removeAllRows();
         QCOMPARE(list.rowCount(), 0);
+        list.syncNow();
         QCOMPARE(list.model()->rowCount(), 0);
         QCOMPARE(list.columnWidths(), QStringLiteral("700"));
         list.addRow(QStringLiteral("again"));
@@ -143,6 +145,7 @@ private Q_SLOTS:
         list.setRows(source);
         QCOMPARE(list.rowCount(), 50);
         QCOMPARE(list.cell(49), QStringLiteral("name 49"));
+        list.syncNow();
 
         QSignalSpy changed(model, &QAbstractItemModel::dataChanged);
         QSignalSpy inserted(model, &QAbstractItemModel::rowsInserted);
@@ -154,6 +157,7 @@ private Q_SLOTS:
         list.setRows(source);
         list.syncNow();
         QCOMPARE(list.cell(17), QStringLiteral("--> renamed"));
+        list.syncNow();
         QCOMPARE(model->index(17, 0).data().toString(), QStringLiteral("--> renamed"));
         QCOMPARE(changed.count(), 1);
         QCOMPARE(changed.at(0).at(0).value<QModelIndex>().row(), 17);
@@ -179,6 +183,7 @@ private Q_SLOTS:
         QCOMPARE(list.cell(45), QString());
         QCOMPARE(list.cell(59), QString());
         QCOMPARE(list.cell(60), QString());
+        list.syncNow();
         QCOMPARE(changed.count(), 2);
         QCOMPARE(changed.at(1).at(0).value<QModelIndex>().row(), 3);
         QCOMPARE(changed.at(1).at(1).value<QModelIndex>().row(), 49);
@@ -197,10 +202,12 @@ private Q_SLOTS:
         QCOMPARE(list.rowCount(), 61);
         QCOMPARE(list.cell(60), QStringLiteral("last"));
         QCOMPARE(list.cell(59), QString());
+        list.syncNow();
 
         // Fewer rows: removed at the end in one step.
         list.setRows(source.mid(0, 10));
         QCOMPARE(list.rowCount(), 10);
+        list.syncNow();
         QCOMPARE(removed.count(), 1);
         QCOMPARE(removed.at(0).at(1).toInt(), 10);
         QCOMPARE(removed.at(0).at(2).toInt(), 60);
@@ -235,11 +242,13 @@ private Q_SLOTS:
         list->setSelectedRow(5);
         QCOMPARE(list->selectedRow(), 5);
         QCOMPARE(list->selectedRowCount(), 1);
+        list->syncNow();
         QCOMPARE(list->selectionModel()->selectedRows().size(), 1);
         QCOMPARE(list->selectionModel()->selectedRows().first().row(), 5);
         list->setSelectedRow(-1);
         QCOMPARE(list->selectedRow(), -1);
         QCOMPARE(list->selectedRowCount(), 0);
+        list->syncNow();
         QVERIFY(!list->selectionModel()->hasSelection());
         list->setSelectedRow(100);
         QCOMPARE(list->selectedRow(), -1);
@@ -254,6 +263,7 @@ private Q_SLOTS:
         list->setFirstVisibleRow(99);
         QCOMPARE(list->firstVisibleRow(), lastTop);
         QCOMPARE(list->indexAt(QPoint(5, 5)).row(), lastTop);
+        list->syncNow();
         QVERIFY(list->viewport()->rect().contains(list->visualRect(list->model()->index(99, 0))));
 
         // Rows, selection and top row given together are read back at once.
@@ -263,6 +273,7 @@ private Q_SLOTS:
         QCOMPARE(list->selectedRow(), 150);
         QCOMPARE(list->firstVisibleRow(), 140);
         QCOMPARE(list->rowCount(), 200);
+        list->syncNow();
         QCOMPARE(list->selectionModel()->selectedRows().first().row(), 150);
 
         // Rows given anew start unselected at the top.
@@ -302,16 +313,19 @@ private Q_SLOTS:
         FileListBox *list = shown.list;
         list->addRow(QStringLiteral("w"));
         QCOMPARE(list->columnWidths(), QStringLiteral("100%"));
+        list->syncNow();
         QCOMPARE(list->horizontalScrollBar()->maximum(), 0);
         QCOMPARE(list->header()->sectionSize(0), list->viewport()->width());
 
         list->setColumnWidths(QStringLiteral("700"));
         QCOMPARE(list->columnWidths(), QStringLiteral("700"));
+        list->syncNow();
         QCOMPARE(list->header()->sectionSize(0), 700);
         QCOMPARE(list->horizontalScrollBar()->maximum(), 700 - list->viewport()->width());
 
         list->setColumnWidths(QStringLiteral("100%"));
         QCOMPARE(list->columnWidths(), QStringLiteral("100%"));
+        list->syncNow();
         QCOMPARE(list->horizontalScrollBar()->maximum(), 0);
         QCOMPARE(list->header()->sectionSize(0), list->viewport()->width());
 
@@ -320,6 +334,7 @@ private Q_SLOTS:
             shown.window.resize(width + 2, 370);
             list->resize(width, 366);
             QTRY_COMPARE(list->header()->sectionSize(0), list->viewport()->width());
+            list->syncNow();
             QCOMPARE(list->horizontalScrollBar()->maximum(), 0);
         }
 
@@ -328,6 +343,7 @@ private Q_SLOTS:
         list->removeAllRows();
         list->addRow(QStringLiteral("x"));
         QCOMPARE(list->columnWidths(), QStringLiteral("574"));
+        list->syncNow();
         QCOMPARE(list->header()->sectionSize(0), 574);
     }
 
@@ -364,8 +380,10 @@ private Q_SLOTS:
             QFontMetricsF(list->font()).horizontalAdvance(FileListDelegate::plainLine(text));
         QVERIFY(advance + 2 * margin > list->viewport()->width()); // the fault shows
         QCOMPARE(list->columnWidths(), widths);
+        list->syncNow();
         const int column = list->header()->sectionSize(0);
         QVERIFY2(advance + 2 * margin <= column, qPrintable(QString::number(column)));
+        list->syncNow();
         QCOMPARE(list->horizontalScrollBar()->maximum(), column - list->viewport()->width());
 
         // Without the wide row the column is drawn as given again.
@@ -374,6 +392,7 @@ private Q_SLOTS:
         const int given = widths == QLatin1String("252")   ? 252
                           : widths == QLatin1String("50%") ? list->viewport()->width() / 2
                                                            : list->viewport()->width();
+        list->syncNow();
         QCOMPARE(list->header()->sectionSize(0), given);
 
         // A larger font widens it again.
@@ -415,6 +434,7 @@ private Q_SLOTS:
         list->setRows({markup, twoLines, reversed});
         QCOMPARE(list->cell(0), markup);
         QCOMPARE(list->cell(1), twoLines);
+        list->syncNow();
         QCOMPARE(list->model()->index(0, 0).data(Qt::DisplayRole).toString(), markup);
         QCOMPARE(list->model()->index(1, 0).data(Qt::DisplayRole).toString(), twoLines);
 
@@ -473,9 +493,11 @@ private Q_SLOTS:
         }
         list->setSelectedRow(-1);
         QCOMPARE(list->rowCount(), count);
+        list->syncNow();
         QCOMPARE(list->model()->rowCount(), count);
         QCOMPARE(list->cell(0), QStringLiteral("new 0"));
         QCOMPARE(list->cell(count - 1), QStringLiteral("new 99999"));
+        list->syncNow();
         QCOMPARE(list->model()->index(50000, 0).data().toString(), QStringLiteral("new 50000"));
         QCOMPARE(list->rowLength(count - 1), 9);
         QCOMPARE(list->firstVisibleRow(), qMin(count - 1 - 15, count - wholeRowsShown(list)));
@@ -540,10 +562,13 @@ private Q_SLOTS:
             }
         });
         list.setRows({QStringLiteral("a"), QStringLiteral("b")});
+        QCOMPARE(list.rowCount(), 2); // the getters answer without syncing
+        list.syncNow();
         QCOMPARE(list.rowCount(), 3);
         QVERIFY(calls >= 1);
         QCOMPARE(shownAtHook, 0); // called before the rows were shown
         QCOMPARE(list.cell(2), QStringLiteral("from the hook"));
+        list.syncNow();
         QCOMPARE(list.model()->rowCount(), 3);
         QCOMPARE(other.rowCount(), 1);
         QCOMPARE(other.columnWidths(), QStringLiteral("574"));
@@ -552,6 +577,7 @@ private Q_SLOTS:
         const int before = calls;
         list.setCell(0, 0, QStringLiteral("A"));
         QTRY_VERIFY(calls > before);
+        list.syncNow();
         QCOMPARE(list.model()->index(0, 0).data().toString(), QStringLiteral("A"));
     }
 
@@ -563,6 +589,7 @@ private Q_SLOTS:
         FileListBox *list = shown.list;
         list->setRows(numbered(QStringLiteral("row "), 10));
         list->setSelectedRow(3);
+        list->syncNow(); // as the next display frame does
         shown.window.activateWindow();
         list->setFocus();
         QVERIFY(QTest::qWaitForWindowActive(&shown.window));

@@ -18,6 +18,7 @@
 #include <QMap>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTest>
 #include <QTimer>
 
 #include <memory>
@@ -249,8 +250,9 @@ private Q_SLOTS:
         const qsizetype before = openDescriptors();
         RenameFaults::switches().inodesChange = true;
         const auto restore = qScopeGuard([] { RenameFaults::switches().inodesChange = false; });
+        theApp()->listedItems.clear();
         for (const QString &entry : theApp()->theFiles)
-            theApp()->listedItems.record(entry);
+            theApp()->listedItems.append(entry);
         theApp()->listedItems.endOfList();
         QCOMPARE(openDescriptors(), before + 1);
 
@@ -258,6 +260,56 @@ private Q_SLOTS:
         QCOMPARE(theApp()->theFileNames, (QStringList{"--> renamed : 'a.txt' to 'b.txt'",
                                                       "--> renamed : 'c.txt' to 'd.txt'"}));
         QCOMPARE(openDescriptors(), before);
+        checkIdleAfterRun();
+    }
+
+    // The progress note leaves the keyboard focus with the list (a close asked for from the
+    // keyboard reaches the main window). Closed by the user, the note goes and the run goes on
+    // to the end.
+    void closingTheNoteLetsTheRunGoOn()
+    {
+        listFiles({{"a.txt", "b.txt"}, {"c.txt", "d.txt"}, {"e.txt", "f.txt"}});
+        bool withoutFocus = false;
+        bool closed = false;
+        QTimer::singleShot(0, this, [&] {
+            Message *note = WindowTest::shownMessage();
+            withoutFocus = note && note->testAttribute(Qt::WA_ShowWithoutActivating);
+            closed = note && note->close();
+        });
+        theApp()->processBatch();
+        QVERIFY(withoutFocus);
+        QVERIFY(closed);
+        QCOMPARE(picture(dir->path()).keys(), (QList<QByteArray>{"b.txt", "d.txt", "f.txt"}));
+        QCOMPARE(window->ProcInfo()->text(),
+                 QStringLiteral("Renaming has finished. 3 files renamed."));
+        QVERIFY(!messageOpen());
+        checkIdleAfterRun();
+    }
+
+    // The folder notes move with their entries when the list is sorted and when an entry is
+    // removed: a folder swapped for another after the drop holds none of the user's files, and
+    // only the entries listed from it are not found.
+    void notesFollowTheirEntries()
+    {
+        QDir top(dir->path());
+        QVERIFY(top.mkdir("a") && top.mkdir("b"));
+        const QList<QUrl> fromA = WindowTest::makeFiles(top.filePath("a"), {"x1.txt", "x2.txt"});
+        const QList<QUrl> fromB = WindowTest::makeFiles(top.filePath("b"), {"y1.txt"});
+        QVERIFY(WindowTest::dropUrls(window, fromB + fromA)); // shown sorted: a's files first
+        QCOMPARE(rows(left), (QStringList{"x1.txt", "x2.txt", "y1.txt"}));
+        left->setSelectedRow(0);
+        QTest::keyClick(left, Qt::Key_Delete);
+        QCOMPARE(rows(left), (QStringList{"x2.txt", "y1.txt"}));
+        // Folder a is put aside and another made in its place, with another x2.txt in it.
+        QVERIFY(top.rename("a", "a-old") && top.mkdir("a"));
+        QVERIFY(FolderPicture::createFile(QFile::encodeName(top.filePath("a/x2.txt")), "other"));
+        window->TFPrepend()->setText("n_");
+        QTest::keyClick(window->TFPrepend(), Qt::Key_Return);
+
+        theApp()->processBatch();
+        QCOMPARE(theApp()->theFileNames,
+                 (QStringList{"--> Not found : 'x2.txt'", "--> renamed : 'y1.txt' to 'n_y1.txt'"}));
+        QCOMPARE(picture(top.filePath("a")), (FolderPicture::Picture{{"x2.txt", "other"}}));
         checkIdleAfterRun();
     }
 

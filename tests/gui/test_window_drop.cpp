@@ -432,14 +432,18 @@ private Q_SLOTS:
     }
 
     // A large drop takes its items in as a small one does: a name that is not UTF-8 keeps its
-    // bytes, and the folder that every entry's path leads to is noted for the run.
+    // bytes, and the folder that every entry's path leads to is noted for the run, beside the
+    // entry in the sorted list (the items of a subfolder come first in the drop, last in the
+    // list).
     void largeDropKeepsBytesAndNotesItems()
     {
         QStringList names;
         for (int i = 1; i <= 5000; ++i)
             names.append(QStringLiteral("k%1.txt").arg(i));
-        QList<QUrl> urls = makeFiles(dir->path(), names);
-        QCOMPARE(urls.size(), names.size());
+        QVERIFY(QDir(dir->path()).mkdir("sub"));
+        QList<QUrl> urls = makeFiles(dir->path() + "/sub", {"s1.txt", "s2.txt"});
+        urls += makeFiles(dir->path(), names);
+        QCOMPARE(urls.size(), names.size() + 2);
         const QByteArray bad = "bad\xff.txt";
         QVERIFY(FolderPicture::createFile(QFile::encodeName(dir->path()) + '/' + bad, "bad bytes"));
         urls.append(UserDriver::fileUrl(QFile::encodeName(dir->path()) + '/' + bad));
@@ -453,8 +457,15 @@ private Q_SLOTS:
         QVERIFY(app->theFiles.contains(FileEntry::make(path(badName), badName)));
         OpenFolder folder;
         QVERIFY(folder.hold(dir->path() + u'/'));
-        for (const QString &entry : app->theFiles)
-            QVERIFY2(app->listedItems.folderOf(entry) == folder.identity(), qPrintable(entry));
+        OpenFolder sub;
+        QVERIFY(sub.hold(dir->path() + "/sub/"));
+        QCOMPARE(app->listedItems.size(), app->theFiles.size());
+        for (qsizetype i = 0; i < app->theFiles.size(); ++i) {
+            const bool inSub = app->theFiles.at(i).contains("/sub/");
+            QVERIFY2(app->listedItems.folderOf(i) == (inSub ? sub : folder).identity(),
+                     qPrintable(app->theFiles.at(i)));
+        }
+        QVERIFY(app->theFiles.constLast().contains("/sub/"));
     }
 };
 

@@ -1,5 +1,6 @@
 #include "app/App.h"
 #include "rename/ListGuard.h"
+#include "rename/gui/EventTurns.h"
 #include "support/TestSupport.h"
 #include "support/WindowTestHelpers.h"
 #include "ui/main/FileListBox.h"
@@ -12,6 +13,8 @@
 #include <QLabel>
 #include <QLayout>
 #include <QPointer>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTimer>
 
 using namespace WindowTest;
@@ -179,9 +182,13 @@ private Q_SLOTS:
         QVERIFY(!closing);
     }
 
-    // Closed while a rename run goes on: the run handles every file, then the window goes.
+    // Closed while a rename run goes on: the run stops after the file at hand, every other file
+    // keeps its name and contents, the preferences are saved, and the window goes.
     void closingDuringRun()
     {
+        EventTurns::setSlices(0, 0); // a turn after every file: the close comes after the first
+        const auto restore =
+            qScopeGuard([] { EventTurns::setSlices(EventTurns::SliceNs, EventTurns::FrameNs); });
         QTemporaryDir dir;
         const QStringList names = {"a.txt", "b.txt", "c.txt", "d.txt"};
         window->TFPrepend()->setText("r_");
@@ -191,10 +198,17 @@ private Q_SLOTS:
             closing->close();
             deleteClosedWindows();
         });
+        QFile::remove(prefsPath());
         window->Toolbar11()->tbProcess()->trigger();
         closeMessages();
-        for (const QString &name : names)
-            QVERIFY2(QFile::exists(dir.filePath("r_" + name)), qPrintable(name));
+
+        QCOMPARE(prefsLines().size(), 7);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files),
+                 (QStringList{"b.txt", "c.txt", "d.txt", "r_a.txt"}));
+        QCOMPARE(theApp()->theFileNames,
+                 (QStringList{"--> renamed : 'a.txt' to 'r_a.txt'", "b.txt", "c.txt", "d.txt"}));
+        QVERIFY(!theApp()->isProcessing);
+        QCOMPARE(theApp()->guard().work(), ListGuard::Work::Idle);
         deleteClosedWindows();
         QVERIFY(!closing);
     }

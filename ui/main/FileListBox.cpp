@@ -89,7 +89,6 @@ int FileListBox::pendingRowCount() const
 
 int FileListBox::rowCount() const
 {
-    syncNow();
     return pendingRowCount();
 }
 
@@ -174,7 +173,6 @@ void FileListBox::takeRows(const QStringList &rows, qsizetype from, qsizetype to
 
 QString FileListBox::cell(int row, int column) const
 {
-    syncNow();
     if (column != 0 || row < 0 || row >= m_rows.size())
         return {};
     return m_rows.at(row);
@@ -234,7 +232,7 @@ void FileListBox::clearSelectionAndScroll()
 
 QString FileListBox::columnWidths() const
 {
-    syncNow();
+    runSyncHook();
     return m_columnWidths;
 }
 
@@ -347,7 +345,6 @@ void FileListBox::setFirstVisibleRow(int row)
 
 int FileListBox::selectedRow() const
 {
-    syncNow();
     return m_selectedRow;
 }
 
@@ -401,6 +398,14 @@ void FileListBox::scheduleSync() const
 {
     if (!m_syncTimer->isActive())
         m_syncTimer->start();
+}
+
+void FileListBox::runSyncHook() const
+{
+    if (m_syncing || !m_syncHook)
+        return;
+    FlagScope syncing(m_syncing);
+    m_syncHook();
 }
 
 void FileListBox::syncNow() const

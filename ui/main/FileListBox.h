@@ -14,11 +14,13 @@ class QTimer;
 //
 // Built for long lists: every operation that the name preview and the rename run make once per
 // file costs about the rows that change, not all rows. Rows given in bulk (setRows) are compared
-// by their text handles, so that only the rows that changed are taken; the model, the view, the
-// selection and the scroll position are brought up to date at most once per display frame
-// (about 16 ms) and whenever something reads them, so that every getter answers exactly what a
-// full rebuild would show. The view itself only ever shows a consistent state: its rows, the
-// selection and the scroll position change together, inside one sync.
+// by their text handles, so that only the rows that changed are taken. The changes wait, and
+// are applied to the model, the view, the selection and the scroll position in one place
+// (syncNow), at most once per display frame (about 16 ms). The getters answer from what the list
+// is to show, exactly what a full rebuild would show, without applying anything; only
+// firstVisibleRow(), which depends on the view's scroll range, brings the view up to date first.
+// The view itself only ever shows a consistent state: its rows, the selection and the scroll
+// position change together, inside one sync.
 //
 // Texts are always shown as plain text on one line: markup shows as typed, and line breaks,
 // other control characters and bidirectional overrides show as visible symbols (a line feed as
@@ -91,11 +93,10 @@ public:
     // Applies everything pending to the model and the view now.
     void syncNow() const;
 
-    // Called at the start of every sync, before the pending rows are applied; the main window
-    // uses it to resolve work that spans both lists (the shared column-width rule). Every
-    // getter syncs first, so the hook also runs before each getter answers. The hook may change
-    // this list or another one; getters of this list called from inside the hook answer without
-    // a new sync.
+    // Called at the start of every sync, before the pending rows are applied, and before
+    // columnWidths() answers; the main window uses it to resolve work that spans both lists
+    // (the shared column-width rule). The hook may change this list or another one; getters of
+    // this list called from inside the hook answer without a new sync.
     void setSyncHook(std::function<void()> hook) { m_syncHook = std::move(hook); }
 
     // The designed row height. A font larger than the default draws taller rows (a line of the
@@ -112,6 +113,7 @@ Q_SIGNALS:
 
 private:
     void scheduleSync() const;
+    void runSyncHook() const;
     void applyPending() const;
     void applyRows();
     void applyColumnWidth();

@@ -34,13 +34,16 @@ void Window1::ShowFileList(const QString &mode)
         return;
     }
     qint64 longest = 0;
-    const QStringList names = arrangeEntries(app->theFiles, app->theFilesNew,
-                                             !TextOps::Equals(mode, QStringLiteral("N")), longest);
+    std::vector<qsizetype> order;
+    const bool sort = !TextOps::Equals(mode, QStringLiteral("N"));
+    const QStringList names = arrangeEntries(app->theFiles, app->theFilesNew, sort, longest, order);
+    if (sort)
+        app->listedItems.reorder(order); // the notes move with their entries
     showNames(names, longest);
 }
 
 QStringList Window1::arrangeEntries(QStringList &files, QStringList &fresh, bool sort,
-                                    qint64 &longest)
+                                    qint64 &longest, std::vector<qsizetype> &order)
 {
     if (sort) {
         // The new names must move with their entries; should they ever have fallen out of step,
@@ -49,7 +52,7 @@ QStringList Window1::arrangeEntries(QStringList &files, QStringList &fresh, bool
             fresh.resize(files.size());
         while (fresh.size() < files.size())
             fresh.append(FileEntry::parse(files.at(fresh.size())).name);
-        NaturalOrder::sortEntries(files, fresh);
+        order = NaturalOrder::sortEntries(files, fresh);
     }
 
     // A new name that still equals the current name (as after adding files) is shared with the

@@ -176,10 +176,11 @@ private:
     // The name preview's own pass over the entries; false when it was stopped.
     bool previewPass();
     // The entries in list order (sorted by NaturalOrder, their new names moving along, when
-    // `sort`), and the current names to show for them; `longest` is the length of the longest
-    // name. Works only on the lists it is given, so it may run beside the event loop.
+    // `sort`; `order` then tells where each came from, for the notes kept beside them), and the
+    // current names to show for them; `longest` is the length of the longest name. Works only
+    // on the lists it is given, so it may run beside the event loop.
     static QStringList arrangeEntries(QStringList &files, QStringList &fresh, bool sort,
-                                      qint64 &longest);
+                                      qint64 &longest, std::vector<qsizetype> &order);
     // Both lists show these names of App's entries, and the status line their number.
     void showNames(const QStringList &names, qint64 longest);
     // Takes dropped items in and shows them, with the event loop running beside the work.

@@ -105,9 +105,9 @@ void takeIn(const QStringList &items, QStringList &files, QStringList &fresh, Li
         // Without "~~~" in the path or the name, the entry divides only where it was joined.
         const QLatin1String separator("~~~");
         if (entry.path.contains(separator) || name.contains(separator))
-            listed->record(files.constLast());
+            listed->append(files.constLast());
         else
-            listed->record(files.constLast(), entry);
+            listed->append(entry);
     }
     if (listed)
         listed->endOfList();
@@ -116,7 +116,7 @@ void takeIn(const QStringList &items, QStringList &files, QStringList &fresh, Li
 // Notes what each entry's path addresses.
 void noteItems(const QStringList &entries, ListedItems &listed)
 {
-    listed.recordAll(entries);
+    listed.appendAll(entries);
     listed.endOfList();
 }
 
@@ -262,7 +262,8 @@ void Window1::showDrop(QStringList &files, QStringList &fresh, ListedItems &list
     noting.start();
     QStringList names;
     qint64 longest = 0;
-    runBeside([&] { names = arrangeEntries(files, fresh, true, longest); });
+    std::vector<qsizetype> order;
+    runBeside([&] { names = arrangeEntries(files, fresh, true, longest, order); });
 
     // Nothing changed App's lists meanwhile: every change waited for this drop.
     App *app = theApp();
@@ -276,7 +277,9 @@ void Window1::showDrop(QStringList &files, QStringList &fresh, ListedItems &list
     names = QStringList();
     previewPass();
     waitBeside(noting);
+    // The new entries' notes follow App's, in the order the entries had before the sort.
     app->listedItems.takeOver(listed);
+    app->listedItems.reorder(order);
 }
 
 void Window1::Event_Resizing()
@@ -339,8 +342,8 @@ void Window1::closeEvent(QCloseEvent *event)
     if (!event->isAccepted())
         return;
     // A preview or a rename run that lets events run still works with this window: it is
-    // deleted once they have returned (a preview stops at once, a run handles its files to the
-    // end), not while they are in the middle of a file.
+    // deleted once they have returned (a preview stops at once, a run after the file at hand),
+    // not while they are in the middle of a file.
     ListGuard &guard = theApp()->guard();
     if (guard.work() != ListGuard::Work::Idle && testAttribute(Qt::WA_DeleteOnClose)) {
         setAttribute(Qt::WA_DeleteOnClose, false);

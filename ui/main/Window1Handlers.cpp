@@ -318,6 +318,7 @@ bool Window1::FileList_KeyDown(FileListBox *list, const QString &key)
                     at = lists->theFiles.indexOf(entry);
                 if (at >= 0) {
                     lists->theFiles.removeAt(at);
+                    lists->listedItems.removeAt(at);
                     if (at < lists->theFilesNew.size())
                         lists->theFilesNew.removeAt(at);
                     discardPreview(*lists);
