@@ -40,6 +40,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -135,8 +136,15 @@ double floorMs(const QString &folder, int count)
 // case finds a file under any spelling of its name).
 int countRenamed(const QString &folder, int count, NameOf newName = newFileName)
 {
-    const QStringList listed = QDir(folder).entryList(QDir::Files, QDir::NoSort);
-    const QSet<QString> names(listed.begin(), listed.end());
+    // Read one name at a time: a listing made whole (QDir::entryList) would hold a file info
+    // per name and raise the process's peak above the program's own.
+    QSet<QString> names;
+    names.reserve(count);
+    QDirIterator listing(folder, QDir::Files);
+    while (listing.hasNext()) {
+        listing.next();
+        names.insert(listing.fileName());
+    }
     int renamed = 0;
     for (int i = 1; i <= count; ++i) {
         if (names.contains(newName(i)))
