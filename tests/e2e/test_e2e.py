@@ -161,20 +161,29 @@ class XDisplay:
             self.lib.XFree(children)
         return windows
 
-    def _windows_property(self, window, name):
-        """The window ids that a property of type WINDOW holds, or None without the property."""
+    def _property(self, window, name, kind, length):
+        """A window's property of the given type: its bytes (for 8-bit items) or its items as a
+        list of numbers, or None without the property."""
         actual_type, actual_format = ctypes.c_ulong(), ctypes.c_int()
         items, after, data = ctypes.c_ulong(), ctypes.c_ulong(), ctypes.c_void_p()
         status = self.lib.XGetWindowProperty(
-            self.dpy, window, name, 0, 65536, False, self.xa_window,
+            self.dpy, window, name, 0, length, False, kind,
             ctypes.byref(actual_type), ctypes.byref(actual_format), ctypes.byref(items),
             ctypes.byref(after), ctypes.byref(data))
         if status != 0 or not data.value:
             return None
-        ids = ctypes.cast(data.value, ctypes.POINTER(ctypes.c_ulong))
-        windows = [ids[i] for i in range(items.value)]
-        self.lib.XFree(data)
-        return windows
+        try:
+            if actual_format.value == 8:
+                return ctypes.string_at(data.value, items.value)
+            # 32-bit items come as longs, whatever the size of a long.
+            values = ctypes.cast(data.value, ctypes.POINTER(ctypes.c_long))
+            return [values[i] for i in range(items.value)]
+        finally:
+            self.lib.XFree(data)
+
+    def _windows_property(self, window, name):
+        """The window ids that a property of type WINDOW holds, or None without the property."""
+        return self._property(window, name, self.xa_window, 65536)
 
     def window_manager_running(self):
         return bool(self._windows_property(self.root, self.net_supporting_wm_check))
@@ -186,17 +195,8 @@ class XDisplay:
         return managed if managed is not None else self._children()
 
     def _title(self, window):
-        actual_type, actual_format = ctypes.c_ulong(), ctypes.c_int()
-        items, after, data = ctypes.c_ulong(), ctypes.c_ulong(), ctypes.c_void_p()
-        status = self.lib.XGetWindowProperty(
-            self.dpy, window, self.net_wm_name, 0, 1024, False, self.utf8_string,
-            ctypes.byref(actual_type), ctypes.byref(actual_format), ctypes.byref(items),
-            ctypes.byref(after), ctypes.byref(data))
-        if status != 0 or not data.value:
-            return None
-        title = ctypes.string_at(data.value, items.value).decode("utf-8", "replace")
-        self.lib.XFree(data)
-        return title
+        title = self._property(window, self.net_wm_name, self.utf8_string, 1024)
+        return None if title is None else title.decode("utf-8", "replace")
 
     def _viewable(self, window):
         attributes = XWindowAttributes()
@@ -219,20 +219,10 @@ class XDisplay:
         """(x, y, width, height) on the screen of the window with the frame that the window
         manager put around it; None until the window manager has told the frame's extents."""
         self.lib.XSync(self.dpy, False)
-        actual_type, actual_format = ctypes.c_ulong(), ctypes.c_int()
-        items, after, data = ctypes.c_ulong(), ctypes.c_ulong(), ctypes.c_void_p()
-        status = self.lib.XGetWindowProperty(
-            self.dpy, window, self.net_frame_extents, 0, 4, False, self.xa_cardinal,
-            ctypes.byref(actual_type), ctypes.byref(actual_format), ctypes.byref(items),
-            ctypes.byref(after), ctypes.byref(data))
-        if status != 0 or not data.value:
+        extents = self._property(window, self.net_frame_extents, self.xa_cardinal, 4)
+        if extents is None or len(extents) != 4:
             return None
-        extents = ctypes.cast(data.value, ctypes.POINTER(ctypes.c_long))
-        whole = items.value == 4
-        left, right, top, bottom = (extents[i] if whole else 0 for i in range(4))
-        self.lib.XFree(data)
-        if not whole:
-            return None
+        left, right, top, bottom = extents
         attributes = XWindowAttributes()
         x, y, child = ctypes.c_int(), ctypes.c_int(), ctypes.c_ulong()
         if not (self.lib.XGetWindowAttributes(self.dpy, window, ctypes.byref(attributes))
